@@ -1,0 +1,19 @@
+// The directory-tree engine: walks a directory and everything below it, listing,
+// finding, copying or deleting matching files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Walks the tree in the given mode. True when the walk was stopped by ESC at a paging
+// prompt or by a deletion that failed.
+bool TreeOperation(std::string_view pattern, std::string_view mode, std::string_view argument);
+// The directories below `start` (start included), depth first, at most 850 of at most
+// 67 characters.
+std::vector<std::string> ScanDirectoryTree(std::string_view start);
+// Creates every missing level of a directory path.
+void MakeDirectoryPath(std::string_view path);
+// The listing text of a packed DOS date-and-time stamp.
+std::string FileDateTimeText(uint32_t stamp);
