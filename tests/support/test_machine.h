@@ -27,30 +27,44 @@ class TempMachine {
   void LoadInProcess();
 
  private:
+  void WritePlatformIni() const;
+
   std::string prefix_;
   std::vector<std::string> extra_dirs_;
+  std::vector<std::string> drive_lines_;  // "D=/tmp/..." of [drives]
+  std::string extra_ini_;
+  std::string host_cwd_before_load_;      // restored when the machine goes away
+  std::string prefix_env_before_load_;
+  bool had_prefix_env_ = false;
+  bool loaded_ = false;
 };
 
 // Writes `content` to a host file, creating parent directories.
 void WriteHostFile(const std::string& path, const std::string& content);
+// The whole file; a file that cannot be read fails the test and gives "".
 std::string ReadHostFile(const std::string& path);
 bool HostPathExists(const std::string& path);
 
 struct ProgramRun {
+  // The exit status; 128 + n when ended by signal n; 127 when it could not start;
+  // -1 when it ran out of time (and was killed).
   int exit_code = -1;
+  bool timed_out = false;
   std::string output;  // standard output (the plain display's transcript)
   std::string errors;  // standard error
 };
 
 struct ProgramOptions {
-  std::vector<std::string> args;
-  std::string input;                       // standard input (keys)
-  std::string working_directory;           // host directory; "" keeps the test's
-  std::map<std::string, std::string> env;  // added to / replacing the environment
+  std::vector<std::string> args{};
+  std::string input{};                       // standard input (keys)
+  std::string working_directory{};           // host directory; "" keeps the test's
+  std::map<std::string, std::string> env{};  // added to / replacing the environment
   int timeout_seconds = 60;
 };
 
 // Runs a program without a shell, NUV_DISPLAY=plain and NUV_PREFIX from `machine`.
+// Standard input is fed from `input` and then closed. A run that outlives its timeout
+// is killed (with everything it started in its process group) and fails the test.
 ProgramRun RunProgram(const std::string& program, const TempMachine& machine,
                       const ProgramOptions& options);
 ProgramRun RunHoxnuv(const TempMachine& machine, const ProgramOptions& options);
