@@ -11,6 +11,10 @@ inline constexpr size_t kWordMax = 100;         // one word of a WordList
 inline constexpr size_t kDispatchLineMax = 128; // the dispatcher's line
 inline constexpr size_t kScratchMax = 255;      // scratch texts
 inline constexpr size_t kWordListCapacity = 20;
+inline constexpr size_t kShownTextLineMax = 100;   // a line shown by TYPE
+inline constexpr size_t kTypedTextLineMax = 120;   // a line typed for COPY CON
+inline constexpr size_t kTypedTextLinesMax = 100;  // lines COPY CON collects
+inline constexpr size_t kVolumeLabelMax = 11;      // a drive's volume label
 
 // The first `max` characters of `text`.
 inline std::string Limit(std::string_view text, size_t max) {

@@ -1,0 +1,95 @@
+// ATTRIB: shows the attributes of one file, or changes them on every file that
+// matches a pattern.
+#include <string>
+#include <vector>
+
+#include "commands/attrib.h"
+#include "commands/file_commands.h"
+#include "foundation/console.h"
+#include "foundation/limits.h"
+#include "foundation/text.h"
+#include "platform/dos.h"
+
+namespace {
+constexpr uint8_t kFilesOnly = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
+
+// The argument's words: split at blanks, at most 20 of at most 79 characters.
+std::vector<std::string> ArgumentWords(std::string_view argument) {
+  std::vector<std::string> words;
+  size_t position = 0;
+  while (words.size() < kWordListCapacity) {
+    position = argument.find_first_not_of(' ', position);
+    if (position == std::string_view::npos) break;
+    size_t end = argument.find(' ', position);
+    if (end == std::string_view::npos) end = argument.size();
+    words.push_back(Limit(argument.substr(position, end - position), kCommandLineMax));
+    position = end;
+  }
+  return words;
+}
+
+void ShowSyntax() {
+  MessageBeep(0);
+  WriteTwoLines("ATTRIB",
+                "Syntax = ATTRIB  [<operator><attr>] <Filename>\r"
+                "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A \r"
+                "e.g. ATTRIB +R READONLY.TXT;  ATTRIB -RHS XSYS.SYS");
+}
+
+void ShowAttributes(std::string_view argument, const std::string& typed_name) {
+  if (HasWildcards(typed_name)) {
+    MessageBeep(0);
+    WriteTwoLines("ATTRIB " + std::string(argument), "No wilcards when requesting for attributes");
+    return;
+  }
+  std::string full_name = typed_name;
+  uint8_t attributes = 0;
+  if (!FileExists(full_name) || DosGetFAttr(full_name, attributes) != kDosOk) {
+    MessageBeep(0);
+    WriteTwoLines("Error", "I cannot find " + typed_name);
+    return;
+  }
+  std::string text = AttributeListText(attributes, "  ", "Read-Only;");
+  WriteTwoLines(typed_name, Trim(text).empty() ? "Current Attributes = NONE"
+                                               : "Current Attributes = " + text);
+}
+
+// Changes every file matching `pattern`; the report shows the last file's attributes.
+void ChangeMatchingFiles(const std::vector<std::string>& words) {
+  AttributeOperators operators;
+  for (size_t i = 0; i + 1 < words.size(); ++i) ReadOperatorWord(words[i], operators);
+  const std::string pattern = Trim(words.back());
+  SearchRec rec;
+  if (DosFindFirst(pattern, kFilesOnly, rec) != kDosOk) {
+    MessageBeep(0);
+    WriteTwoLines(pattern, " I cannot any file of the above description ");
+    return;
+  }
+  const std::string directory = AddBackslash(DirectoryPart(pattern));
+  uint8_t last = 0;
+  do {
+    const std::string path = directory + rec.name;
+    uint8_t attributes = rec.attr;
+    DosGetFAttr(path, attributes);
+    last = ApplyAttributeOperators(attributes, operators);
+    DosSetFAttr(path, last);  // errors are ignored: the report below shows the truth
+    DosGetFAttr(path, last);
+  } while (DosFindNext(rec) == kDosOk);
+  std::string text = AttributeListText(last, "  ", "Read Only;");
+  WriteTwoLines(pattern, Trim(text).empty() ? "New Attributes = NONE" : "New Attributes = " + text);
+}
+}  // namespace
+
+void ChangeAttributes(std::string_view argument) {
+  std::string trimmed = Trim(argument);
+  if (trimmed.empty()) {
+    ShowSyntax();
+    return;
+  }
+  std::vector<std::string> words = ArgumentWords(trimmed);
+  if (words.size() == 1) {
+    ShowAttributes(trimmed, words.back());
+  } else {
+    ChangeMatchingFiles(words);
+  }
+}

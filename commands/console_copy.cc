@@ -1,0 +1,87 @@
+// COPY CON and MOVE CON: up to 100 typed lines become a text file (or go to a printer).
+#include <string>
+#include <vector>
+
+#include "commands/file_commands.h"
+#include "commands/text_commands.h"
+#include "foundation/console.h"
+#include "foundation/limits.h"
+#include "foundation/text.h"
+#include "platform/dos.h"
+
+namespace {
+bool IsPrinterName(std::string_view name) { return name == "PRN" || name == "LPT1"; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Collects numbered lines until an end marker or the hundredth line; the end marker
+// itself is not kept.
+std::vector<std::string> ReadTypedLines() {
+  std::vector<std::string> lines;
+  lines.reserve(kTypedTextLinesMax);
+  while (lines.size() < kTypedTextLinesMax) {
+    ConsoleWrite(PadRight(std::to_string(lines.size() + 1), 3));
+    std::string line = Limit(ConsoleReadLine(), kTypedTextLineMax);
+    if (IsEndOfInputLine(line)) break;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// Writes every line with a DOS line end and closes the file; false when any byte
+// could not be written or the close failed, so a full disk is reported.
+bool WriteAndClose(DosFile& file, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  size_t written = 0;
+  bool wrote = file.Write(text.data(), text.size(), written) == kDosOk && written == text.size();
+  bool closed = file.Close() == kDosOk;
+  return wrote && closed;
+}
+}  // namespace
+
+bool IsEndOfInputLine(std::string_view line) {
+  std::string upper = UpperCase(line);
+  return upper == "." || upper == "END";
+}
+
+void CopyConsoleToFile(std::string_view target) {
+  std::string name = Limit(Trim(target), kCommandLineMax);
+  if (name.empty()) {
+    ReportLine("No file name supplied!");
+    return;
+  }
+  if (HasWildcards(name)) {
+    ReportLine("Do not use Wild Cards in " + Quoted("COPY CON"));
+    return;
+  }
+  // The question is asked whatever CONFIRM-OVERWRITES says: typing a new text over a
+  // file is never what a user does by accident. FileExists turns the name into the
+  // full path that the rest of the command shows.
+  if (!IsPrinterName(name) && FileExists(name)) {
+    MessageBeep(0);
+    if (!AskYesNo(Quoted(name), " This file already exists! Should I\r        OVERWRITE it?")) return;
+  }
+  const bool device = DosIsDeviceName(name);
+  if (!device) DosSetFAttr(name, kAttrArchive);  // clears ReadOnly so the create succeeds
+  DosFile file;
+  if (file.Create(name) != kDosOk) {
+    ReportLine("I am unable to open " + name);
+    return;
+  }
+  ConsoleWriteLine("Enter the text for file: " + name);
+  ConsoleWriteLine("Type a DOT (" + Quoted(".") + ") on an empty line to finish.");
+  ConsoleWriteLine("-----------------------");
+  ConsoleWriteLine("");
+  std::vector<std::string> lines = ReadTypedLines();
+  if (lines.empty()) {
+    file.Close();
+    if (!device) DosErase(name);
+    return;
+  }
+  if (!WriteAndClose(file, lines)) {
+    ReportLine("Error Closing " + name + ". File may be incomplete!");
+    return;
+  }
+  ConsoleWriteLine(name + " created, with " + std::to_string(lines.size()) + " lines of text");
+}

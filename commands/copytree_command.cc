@@ -1,0 +1,69 @@
+// COPYTREE: every matching file below a directory copied into a target directory,
+// with the directory structure recreated below it.
+#include <string>
+
+#include "commands/file_commands.h"
+#include "commands/tree_engine.h"
+#include "foundation/console.h"
+#include "foundation/limits.h"
+#include "foundation/text.h"
+#include "foundation/words.h"
+#include "platform/dos.h"
+
+namespace {
+void ShowSyntax() {
+  MessageBeep(0);
+  ShowBox("\"COPYTREE\"",
+          "Syntax = \r"
+          "     COPYTREE <Filespec> <Target Dir>\r"
+          "     All matching files in the source directory\r"
+          "     tree, and the directory tree structure,\r"
+          "     will be copied.",
+          kMbOk);
+}
+
+// Puts the current directory back when the command ends, whichever way it ends.
+class CurrentDirectoryRestorer {
+ public:
+  CurrentDirectoryRestorer() : saved_(CurrentDirectory()) {}
+  ~CurrentDirectoryRestorer() { DosChDir(saved_); }  // errors are ignored
+  CurrentDirectoryRestorer(const CurrentDirectoryRestorer&) = delete;
+  CurrentDirectoryRestorer& operator=(const CurrentDirectoryRestorer&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+// The pattern as a full path: the current directory in front of a bare pattern, a
+// directory's full path in front of the name, and "*.*" after a plain directory.
+std::string FullPattern(std::string pattern) {
+  std::string directory = DirectoryPart(pattern);
+  if (directory.empty() && pattern.rfind('\\', 0) != 0) {
+    pattern = AddBackslash(CurrentDirectory()) + pattern;
+  } else if (!directory.empty() && DirectoryExists(directory)) {
+    pattern = AddBackslash(directory) + FileNamePart(pattern);
+  }
+  std::string as_directory = pattern;
+  if (DirectoryExists(as_directory)) pattern = AddBackslash(as_directory) + "*.*";
+  return pattern;
+}
+}  // namespace
+
+void CopyTreeCommand(std::string_view rest) {
+  std::string pattern, target;
+  SplitVerb(Trim(rest), pattern, target);
+  pattern = Limit(Trim(pattern), kCommandLineMax);
+  target = Limit(Trim(target), kCommandLineMax);
+  if (pattern.empty() || target.empty()) {
+    ShowSyntax();
+    return;
+  }
+  pattern = FullPattern(pattern);
+  DirectoryExists(target);  // an existing target becomes its full path
+  ConsoleWriteLine("");
+  // The copy runs from the drive's root, so a relative target that does not exist yet
+  // is created below the root.
+  CurrentDirectoryRestorer restorer;
+  DosChDir("\\");
+  TreeOperation(pattern, "COPY", target + " /S");
+}

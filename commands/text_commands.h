@@ -1,0 +1,38 @@
+// Helpers of the text commands (TYPE, COPY CON, ADD) that other handlers reuse; the
+// handlers themselves are declared in file_commands.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos.h"
+
+// Appends the file `to_add` to the end of `add_to`. Both must exist; neither name may
+// hold wildcards. Refusals are reported on the console and touch no file.
+void AppendFile(std::string_view to_add, std::string_view add_to);
+
+// True for the extensions TYPE refuses to show (programs, libraries, drivers).
+bool IsRefusedTextExtension(std::string_view extension);
+
+// True for the lines that end typed input: "." and "END" in any case, untrimmed.
+bool IsEndOfInputLine(std::string_view line);
+
+// Reads an open DOS file line by line as a DOS text file: a line ends at CR LF, LF
+// or CR, and Ctrl+Z ends the file. Lines longer than the reader's maximum are cut
+// and the rest of the line is skipped.
+class TextLineReader {
+ public:
+  TextLineReader(DosFile& file, size_t line_max);
+  // The next line without its line end; "" at the end of the file.
+  std::string ReadLine();
+  bool AtEnd();
+
+ private:
+  bool Fill();           // false when nothing more can be read
+  int PeekChar();        // the next byte, or -1 at the end
+  DosFile& file_;
+  size_t line_max_;
+  std::string buffer_;
+  size_t position_ = 0;
+  bool exhausted_ = false;
+};
