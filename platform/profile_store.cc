@@ -1,0 +1,156 @@
+#include "platform/profile_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/profile_text.h"
+
+namespace {
+
+// A file descriptor closed on every way out.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() { Reset(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  void Reset() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// A symbolic link is followed, so that an edit changes the file it names rather
+// than replacing the link with a file.
+std::string FollowLink(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return path;
+  return resolved;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The temporary file, removed again unless it was renamed into place.
+struct TempFile {
+  std::string path;
+  bool keep = false;
+  ~TempFile() {
+    if (!path.empty() && !keep) unlink(path.c_str());
+  }
+};
+
+bool ReplaceFile(const std::string& path, const std::string& dir, const std::string& base,
+                 std::string_view text, const struct stat* existing) {
+  TempFile temp;
+  std::string pattern = dir + "/." + base + ".XXXXXX";
+  int raw = mkostemp(pattern.data(), O_CLOEXEC);
+  if (raw < 0) return false;
+  Fd fd(raw);
+  temp.path = pattern;
+
+  mode_t mode = existing ? (existing->st_mode & 07777) : NewFileMode();
+  if (fchmod(fd.get(), mode) != 0) return false;
+  if (existing) {
+    // The DOS attributes (hidden, system, archive) live in an extended attribute
+    // and must survive the replacement.
+    char attr[64];
+    ssize_t n = getxattr(path.c_str(), "user.DOSATTRIB", attr, sizeof attr);
+    if (n > 0) fsetxattr(fd.get(), "user.DOSATTRIB", attr, static_cast<size_t>(n), 0);
+  }
+  if (!WriteAll(fd.get(), text) || fsync(fd.get()) != 0) return false;
+  fd.Reset();
+  if (rename(temp.path.c_str(), path.c_str()) != 0) return false;
+  temp.keep = true;
+
+  Fd dir_fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir_fd.get() >= 0) fsync(dir_fd.get());  // make the rename itself durable
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadProfileFile(const std::string& host_path) {
+  Fd fd(open(host_path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat st;
+  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  return text;
+}
+
+bool WriteProfileFile(const std::string& host_path, std::string_view section,
+                      std::optional<std::string_view> key,
+                      std::optional<std::string_view> value) {
+  if (!ProfileTextStorable(section) || (key && !ProfileTextStorable(*key)) ||
+      (value && !ProfileTextStorable(*value)))
+    return false;
+
+  std::string path = FollowLink(host_path);
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty()) return false;
+
+  Fd lock(open((dir + "/." + base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  if (lock.get() < 0) return false;
+  while (flock(lock.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) return false;
+  }
+  // The lock is released when `lock` closes.
+
+  struct stat st;
+  bool exists = stat(path.c_str(), &st) == 0;
+  if (exists) {
+    if (!S_ISREG(st.st_mode)) return false;
+    // A read-only file stays as it is, as on DOS; renaming over it would not care.
+    if ((st.st_mode & S_IWUSR) == 0 || access(path.c_str(), W_OK) != 0) return false;
+  }
+  std::string old_text;
+  if (exists) {
+    std::optional<std::string> read = ReadProfileFile(path);
+    if (!read) return false;
+    old_text = std::move(*read);
+  }
+  std::string new_text = ProfileApplyWrite(old_text, section, key, value);
+  if (new_text == old_text) return true;  // nothing to change (or nothing to delete)
+  return ReplaceFile(path, dir, base, new_text, exists ? &st : nullptr);
+}

@@ -1,0 +1,166 @@
+#include "platform/profile_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/profile_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (fs::temp_directory_path() / "winsvc-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string Slurp(const std::string& path) {
+  std::optional<std::string> text = ReadProfileFile(path);
+  return text ? *text : std::string("<unreadable>");
+}
+
+TEST(ProfileStore, FirstWriteCreatesFile) {
+  ScratchDir dir;
+  std::string file = dir.path() + "/NUV.INI";
+  EXPECT_FALSE(ReadProfileFile(file));
+  ASSERT_TRUE(WriteProfileFile(file, "NUV", "NUV-PROMPT", "$p$g"));
+  EXPECT_EQ(Slurp(file), "[NUV]\nNUV-PROMPT=$p$g\n");
+}
+
+TEST(ProfileStore, DeletingInMissingFileCreatesNothing) {
+  ScratchDir dir;
+  std::string file = dir.path() + "/WIN.INI";
+  EXPECT_TRUE(WriteProfileFile(file, "windows", "run", std::nullopt));
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(ProfileStore, LineBreaksRefusedAndNothingChanges) {
+  ScratchDir dir;
+  std::string file = dir.path() + "/A.INI";
+  ASSERT_TRUE(WriteProfileFile(file, "a", "k", "v"));
+  EXPECT_FALSE(WriteProfileFile(file, "a", "k", "two\nlines"));
+  EXPECT_FALSE(WriteProfileFile(file, "a", "k\r", "v"));
+  EXPECT_FALSE(WriteProfileFile(file, "a\n[b]", "k", "v"));
+  EXPECT_EQ(Slurp(file), "[a]\nk=v\n");
+}
+
+TEST(ProfileStore, ReadOnlyFileIsNotReplaced) {
+  ScratchDir dir;
+  std::string file = dir.path() + "/A.INI";
+  ASSERT_TRUE(WriteProfileFile(file, "a", "k", "v"));
+  chmod(file.c_str(), 0444);
+  EXPECT_FALSE(WriteProfileFile(file, "a", "k", "changed"));
+  EXPECT_EQ(Slurp(file), "[a]\nk=v\n");
+}
+
+TEST(ProfileStore, KeepsModeAndFollowsSymlink) {
+  ScratchDir dir;
+  std::string real = dir.path() + "/real.ini";
+  std::string link = dir.path() + "/LINK.INI";
+  ASSERT_TRUE(WriteProfileFile(real, "a", "k", "1"));
+  chmod(real.c_str(), 0640);
+  ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+  ASSERT_TRUE(WriteProfileFile(link, "a", "k", "2"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(real), "[a]\nk=2\n");
+  struct stat st;
+  ASSERT_EQ(stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(ProfileStore, MissingDirectoryFails) {
+  ScratchDir dir;
+  EXPECT_FALSE(WriteProfileFile(dir.path() + "/no/such/A.INI", "a", "k", "v"));
+}
+
+// Two processes writing different keys of one file at the same time lose nothing.
+TEST(ProfileStore, ConcurrentWritersLoseNoWrite) {
+  ScratchDir dir;
+  std::string file = dir.path() + "/SHARED.INI";
+  constexpr int kKeys = 200;
+  pid_t children[2];
+  for (int w = 0; w < 2; ++w) {
+    children[w] = fork();
+    ASSERT_GE(children[w], 0);
+    if (children[w] == 0) {
+      bool ok = true;
+      for (int i = 0; i < kKeys; ++i) {
+        std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
+        ok = WriteProfileFile(file, "shared", key, std::to_string(i)) && ok;
+      }
+      _exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::string text = Slurp(file);
+  int found = 0;
+  for (int w = 0; w < 2; ++w) {
+    for (int i = 0; i < kKeys; ++i) {
+      std::string key = "w" + std::to_string(w) + "k" + std::to_string(i);
+      if (ProfileFindValue(text, "shared", key) == std::to_string(i)) ++found;
+    }
+  }
+  EXPECT_EQ(found, 2 * kKeys);
+}
+
+// A writer killed at any moment leaves either the version before or the version after
+// its last write: every key up to some point, in order, and the file's final line.
+TEST(ProfileStore, KilledWriterLeavesCompleteVersion) {
+  ScratchDir dir;
+  std::string file = dir.path() + "/KILLED.INI";
+  // A large entry makes each write long enough to be interrupted.
+  ASSERT_TRUE(WriteProfileFile(file, "data", "pad", std::string(300'000, 'p')));
+  ASSERT_TRUE(WriteProfileFile(file, "end", "last", "line"));
+  int next = 0;
+  srand(12345);
+  for (int round = 0; round < 25; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = next;; ++i) WriteProfileFile(file, "data", "k" + std::to_string(i), "v");
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + rand() % 20000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    std::optional<std::string> text = ReadProfileFile(file);
+    ASSERT_TRUE(text) << "round " << round;
+    ASSERT_EQ(ProfileFindValue(*text, "end", "last"), "line") << "round " << round;
+    ASSERT_EQ(ProfileFindValue(*text, "data", "pad")->size(), 300'000u);
+    int count = 0;
+    while (ProfileFindValue(*text, "data", "k" + std::to_string(count))) ++count;
+    ASSERT_GE(count, next) << "a finished write was lost";
+    for (int gap = count + 1; gap < count + 5; ++gap)
+      ASSERT_FALSE(ProfileFindValue(*text, "data", "k" + std::to_string(gap)));
+    next = count;
+  }
+  EXPECT_GT(next, 0);
+}
+
+}  // namespace
