@@ -1,0 +1,87 @@
+#include "commands/copy_files.h"
+
+#include <string>
+#include <vector>
+
+#include "commands/command_context.h"
+#include "commands/copy_engine.h"
+#include "commands/copy_reports.h"
+#include "foundation/console.h"
+#include "foundation/limits.h"
+#include "foundation/settings.h"
+#include "foundation/text.h"
+#include "platform/dos.h"
+
+namespace {
+
+constexpr uint8_t kPlainFileAttributes =
+    kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
+constexpr std::string_view kNoSuchFiles = " I cannot any file of the above description ";
+
+bool ConfirmMove(const std::string& source, const std::string& target) {
+  MessageBeep(0);
+  const std::string caption = "MOVE " + InQuoteMarks(source) + " to " + target;
+  const std::string_view first = FileNamePart(source) == "*.*"
+                                     ? "All the files WILL be deleted after copying!"
+                                     : "These files WILL be deleted after copying!";
+  return AskYesNoModal(caption, std::string(first) + "\r Should I continue anyway?");
+}
+
+// The plain files a search of `pattern` finds, in search order.
+std::vector<std::string> FindFiles(const std::string& pattern) {
+  std::vector<std::string> names;
+  SearchRec rec;
+  for (int result = DosFindFirst(pattern, kPlainFileAttributes, rec); result == kDosOk;
+       result = DosFindNext(rec)) {
+    names.push_back(rec.name);
+  }
+  return names;
+}
+
+// When a source finds nothing, its directory part may be a directory alias. Returns
+// the files found there (and the source rewritten into the alias directory), or
+// nothing after reporting.
+std::vector<std::string> FindFilesThroughAlias(std::string& source) {
+  std::string alias = ReadSetting(DirectoryPart(source), Context().SettingsPath);
+  if (!DirectoryExists(alias)) {
+    MessageBeep(0);
+    if (!alias.empty()) {
+      ShowBox(alias, "This ALIAS directory does not exist", kMbIconExclamation);
+    } else {
+      ShowBox(Trim(source), kNoSuchFiles, kMbIconExclamation);
+    }
+    return {};
+  }
+  source = AddBackslash(alias) + FileNamePart(source);
+  std::vector<std::string> names = FindFiles(Trim(source));
+  if (names.empty()) {
+    MessageBeep(0);
+    WriteTwoLines(Trim(source), kNoSuchFiles);
+  }
+  return names;
+}
+
+}  // namespace
+
+uint16_t CopyFiles(std::string_view source_in, std::string_view target_in, bool move) {
+  std::string source = Limit(source_in, kCommandLineMax);
+  std::string target = Limit(target_in, kCommandLineMax);
+  uint16_t count = 0;
+  if (move && !ConfirmMove(source, target)) return 0;
+
+  std::vector<std::string> names = FindFiles(Trim(source));
+  if (names.empty()) names = FindFilesThroughAlias(source);
+
+  const std::string directory = DirectoryPart(source);
+  for (const std::string& found : names) {
+    const std::string name = directory.empty() ? found : AddBackslash(directory) + found;
+    if (!directory.empty() && Trim(target).empty()) target = CurrentDirectory();
+    if (!CopyOneFile(name, target, true)) continue;
+    ++count;
+    if (move) {
+      DosSetFAttr(name, kAttrArchive);
+      DosErase(name);
+    }
+  }
+  return count;
+}

@@ -1,0 +1,9 @@
+// The copy driver under COPY, MOVE and PRINT: every file a pattern finds goes
+// through the console copy engine, and a move deletes each source that was copied.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Returns the count of files copied.
+uint16_t CopyFiles(std::string_view source, std::string_view target, bool move);

@@ -1,0 +1,50 @@
+#include <string>
+
+#include "commands/command_context.h"
+#include "commands/copy_engine.h"
+#include "commands/copy_reports.h"
+#include "commands/copy_write_check.h"
+#include "commands/file_commands.h"
+#include "foundation/console.h"
+#include "foundation/text.h"
+#include "platform/dos.h"
+
+namespace {
+
+bool AnythingMatches(const std::string& pattern) {
+  SearchRec rec;
+  return DosFindFirst(pattern, kAttrAnyFile, rec) == kDosOk;
+}
+
+}  // namespace
+
+void DeleteCommand(std::string_view rest_in) {
+  std::string rest = Trim(rest_in);
+  if (rest.empty()) {
+    MessageBeep(0);
+    WriteTwoLines("ERROR", "You did not specify the file to delete!");
+    return;
+  }
+  const std::string start = CurrentDirectory();
+  if (!AnythingMatches(rest)) {
+    WriteTwoLines("ERROR", "No matching file was found!");
+    return;
+  }
+  Context().BatchRunning = false;
+
+  // A directory named alone means every file in it.
+  if (DosChDir(rest) == kDosOk) {
+    rest = AddBackslash(CurrentDirectory()) + "*.*";
+    if (!start.empty() && UpCaseChar(rest.front()) != UpCaseChar(start.front())) {
+      DosChDir("..");
+    }
+    DosChDir(start);
+  }
+  const bool writable = PassesWriteTest(rest);
+  DosChDir(start);
+  if (!writable) return;  // a directory that cannot be written: nothing is said
+  ShowWaitCursor();
+  ConsoleWriteLine("Delete file(s): " + InQuoteMarks(rest));
+  const uint16_t deleted = DeleteMatchingFiles(rest, true);
+  ConsoleWriteLine(std::to_string(deleted) + " file(s) deleted.");
+}
