@@ -89,6 +89,14 @@ void ReportLine(std::string_view text);
 // For tests: replaces the display with an in-memory one that behaves like the plain
 // display (same transcript and box format); `keys` is everything the user types
 // (UTF-8, as the plain display reads it). The end of the keys is the window closing.
+// The console starts afresh (no window, empty key buffer) with the current settings.
+// While the transcript is in use, the end of the program (ConsoleDone, Ctrl+C, the
+// window closing) throws ConsoleExit instead of ending the test process.
 void ConsoleUseTranscript(std::string_view keys);
 // Everything written since the last call, in the plain display's UTF-8 form.
 std::string ConsoleTakeTranscript();
+
+// Thrown instead of ending the process while a test display is in use.
+struct ConsoleExit {
+  int code = 0;
+};
