@@ -7,8 +7,6 @@
 #include "foundation/console_display.h"
 #include "foundation/console_state.h"
 #include "foundation/limits.h"
-#include "platform/dos.h"
-#include "platform/windows.h"
 
 ConsoleState& Console() {
   static ConsoleState state;
@@ -49,13 +47,6 @@ void ConsoleExitProgram(int code) {
 
 namespace {
 
-void ConsoleDeviceWrite(const char* data, size_t count) {
-  ConsoleWrite(std::string_view(data, count));
-}
-
-void SuspendDisplay() { TheDisplay().Suspend(); }
-void ResumeDisplay() { TheDisplay().Resume(); }
-
 // The caption once the program has ended: the format with its "%s" filled with the
 // title, as wvsprintf does into a 128-character buffer.
 std::string InactiveCaption(const ConsoleSettings& settings) {
@@ -67,18 +58,6 @@ std::string InactiveCaption(const ConsoleSettings& settings) {
 }
 
 }  // namespace
-
-void ConsoleInit() {
-  TheDisplay();
-  LoadColourScheme();
-  ConsoleSettings& settings = GetConsoleSettings();
-  if (settings.title.empty()) settings.title = Limit(OemToAnsi(GetModuleFileName()), kConsoleTitleMax);
-  DosSetConsoleDeviceSink(&ConsoleDeviceWrite);
-  ForegroundHooks hooks;
-  hooks.suspend = &SuspendDisplay;
-  hooks.resume = &ResumeDisplay;
-  SetForegroundHooks(hooks);
-}
 
 void ConsoleOpen() {
   ConsoleState& console = Console();
