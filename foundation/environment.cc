@@ -1,4 +1,4 @@
-// Environment, the Windows directories and sound.
+// Environment and the Windows directories.
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/windows.h"
@@ -34,5 +34,3 @@ std::optional<std::string> EnvironmentValue(std::string_view name) {
 std::string WindowsDirectory() { return Limit(GetWindowsDirectory(), kScratchMax); }
 
 std::string SystemDirectory() { return Limit(GetSystemDirectory(), kSystemDirectoryBuffer - 1); }
-
-bool PlaySoundFile(std::string_view wave_file) { return !SndPlaySound(wave_file); }
