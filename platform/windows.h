@@ -103,3 +103,8 @@ int GetFreeSystemResources();  // percent
 bool SndPlaySound(std::string_view dos_file);
 // Shows the help file (the display's viewer). False when it cannot be shown.
 bool WinHelp(std::string_view dos_file);
+// The display's help viewer: gets the help file's DOS name and its whole text (in
+// the system's character set) and returns false when it cannot show it. Without a
+// viewer, WinHelp pages the file with $PAGER or less in the foreground.
+using HelpViewer = bool (*)(std::string_view dos_file, const std::string& text);
+void SetHelpViewer(HelpViewer viewer);

@@ -14,27 +14,11 @@
 #include <thread>
 
 #include "platform/profile_text.h"
+#include "tests/winsvc/winsvc_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "winsvc-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 std::string Slurp(const std::string& path) {
   std::optional<std::string> text = ReadProfileFile(path);
@@ -42,7 +26,7 @@ std::string Slurp(const std::string& path) {
 }
 
 TEST(ProfileStore, FirstWriteCreatesFile) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string file = dir.path() + "/NUV.INI";
   EXPECT_FALSE(ReadProfileFile(file));
   ASSERT_TRUE(WriteProfileFile(file, "NUV", "NUV-PROMPT", "$p$g"));
@@ -50,14 +34,14 @@ TEST(ProfileStore, FirstWriteCreatesFile) {
 }
 
 TEST(ProfileStore, DeletingInMissingFileCreatesNothing) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string file = dir.path() + "/WIN.INI";
   EXPECT_TRUE(WriteProfileFile(file, "windows", "run", std::nullopt));
   EXPECT_FALSE(fs::exists(file));
 }
 
 TEST(ProfileStore, LineBreaksRefusedAndNothingChanges) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string file = dir.path() + "/A.INI";
   ASSERT_TRUE(WriteProfileFile(file, "a", "k", "v"));
   EXPECT_FALSE(WriteProfileFile(file, "a", "k", "two\nlines"));
@@ -67,7 +51,7 @@ TEST(ProfileStore, LineBreaksRefusedAndNothingChanges) {
 }
 
 TEST(ProfileStore, ReadOnlyFileIsNotReplaced) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string file = dir.path() + "/A.INI";
   ASSERT_TRUE(WriteProfileFile(file, "a", "k", "v"));
   chmod(file.c_str(), 0444);
@@ -76,7 +60,7 @@ TEST(ProfileStore, ReadOnlyFileIsNotReplaced) {
 }
 
 TEST(ProfileStore, KeepsModeAndFollowsSymlink) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string real = dir.path() + "/real.ini";
   std::string link = dir.path() + "/LINK.INI";
   ASSERT_TRUE(WriteProfileFile(real, "a", "k", "1"));
@@ -91,13 +75,13 @@ TEST(ProfileStore, KeepsModeAndFollowsSymlink) {
 }
 
 TEST(ProfileStore, MissingDirectoryFails) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   EXPECT_FALSE(WriteProfileFile(dir.path() + "/no/such/A.INI", "a", "k", "v"));
 }
 
 // Two processes writing different keys of one file at the same time lose nothing.
 TEST(ProfileStore, ConcurrentWritersLoseNoWrite) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string file = dir.path() + "/SHARED.INI";
   constexpr int kKeys = 200;
   pid_t children[2];
@@ -132,7 +116,7 @@ TEST(ProfileStore, ConcurrentWritersLoseNoWrite) {
 // A writer killed at any moment leaves either the version before or the version after
 // its last write: every key up to some point, in order, and the file's final line.
 TEST(ProfileStore, KilledWriterLeavesCompleteVersion) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string file = dir.path() + "/KILLED.INI";
   // A large entry makes each write long enough to be interrupted.
   ASSERT_TRUE(WriteProfileFile(file, "data", "pad", std::string(300'000, 'p')));

@@ -1,0 +1,45 @@
+// Playing a wave file through the host's sound system, without waiting for it.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/program_start_host_path.h"
+#include "platform/program_start_spawn.h"
+#include "platform/windows.h"
+
+namespace {
+
+// Players still running; reaped on the next call so none lingers as a zombie.
+std::vector<pid_t>& Players() {
+  static std::vector<pid_t> players;
+  return players;
+}
+
+}  // namespace
+
+bool SndPlaySound(std::string_view dos_file) {
+  auto& players = Players();
+  players.erase(std::remove_if(players.begin(), players.end(), ReapIfFinished), players.end());
+
+  std::string host;
+  struct stat st;
+  if (dos_file.empty() || DosToHostPath(dos_file, host) != kDosOk ||
+      stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return false;
+  for (const char* player : {"paplay", "pw-play", "aplay"}) {
+    std::string program = FindHostProgram(player);
+    if (program.empty()) continue;
+    std::vector<std::string> argv = {program};
+    if (std::string_view(player) == "aplay") argv.push_back("-q");
+    argv.push_back(host);
+    SpawnOutcome outcome = StartInBackground(argv);
+    if (outcome.pid <= 0) continue;
+    players.push_back(outcome.pid);
+    return true;
+  }
+  return false;
+}
