@@ -7,6 +7,11 @@
 #include <string_view>
 #include <vector>
 
+// The directory table of one walk: at most 850 directories, each a full path of at
+// most 67 characters. Directories beyond the 850th are not visited.
+inline constexpr size_t kDirectoryTableCapacity = 850;
+inline constexpr size_t kDirectoryTablePathMax = 67;
+
 // Walks the tree in the given mode. True when the walk was stopped by ESC at a paging
 // prompt or by a deletion that failed.
 bool TreeOperation(std::string_view pattern, std::string_view mode, std::string_view argument);

@@ -1,0 +1,303 @@
+// The tree walk: one pattern applied to a directory and to every directory below it,
+// listing, copying or deleting what matches, with paging and a totals line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/copy_engine.h"
+#include "commands/tree_directory_guard.h"
+#include "commands/tree_engine.h"
+#include "commands/tree_listing_line.h"
+#include "commands/tree_mode.h"
+#include "foundation/console.h"
+#include "foundation/limits.h"
+#include "foundation/text.h"
+#include "platform/dos.h"
+
+namespace {
+
+inline constexpr int kTreePageLines = 21;
+inline constexpr int kHeaderLines = 3;
+inline constexpr char kEscape = 27;
+inline constexpr size_t kRootLength = 3;  // "C:\"
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Count(int64_t value) { return LongToText(value); }
+
+// How the handling of one entry or one directory ends the walk, if it does.
+enum class WalkEnd {
+  kNone,
+  kStopped,  // ESC at the page prompt or a failed deletion: no totals, result true
+  kEnded,    // a failed copy, its own count already written: result false
+};
+
+struct TreeWalk {
+  TreeRequest request;
+  std::string pattern;  // the name part searched in every directory
+  std::string start;    // the start directory
+  size_t start_length = 0;
+  std::vector<std::string> table;
+  uint32_t files = 0;   // wider than DOS's 16 bits: a big tree must not wrap to 0
+  int64_t bytes = 0;    // sizes are shown in full, never wrapped
+  int page_lines = 0;
+};
+
+// The arrow pointer comes back on every way out once the hourglass is shown.
+struct WaitCursor {
+  WaitCursor() { ShowWaitCursor(); }
+  ~WaitCursor() { ShowArrowCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Makes sure the copy target exists, creating one level when the user agrees.
+// False when the copy must not run.
+bool PrepareCopyTarget(std::string& target) {
+  std::string full = target;
+  if (DirectoryExists(full)) {
+    target = full;
+    return true;
+  }
+  const bool create = AskYesNo("Attention", Quoted(target) + "\rThis directory cannot be found." +
+                                                "\rShould I create it? If you answer\r" +
+                                                Quoted("NO") + ", then I will stop now.");
+  if (!create) {
+    ConsoleWriteLine("File copy operation has been aborted.");
+    return false;
+  }
+  if (DosMkDir(target) != kDosOk) {
+    ConsoleWriteLine("I could not create the directory " + target);
+    return false;
+  }
+  return true;
+}
+
+// A recursive copy from a drive's root copies flat instead, after a question (for
+// every file of the drive) or a notice. False when the user says No.
+bool RefuseRootTreeCopy(TreeWalk& walk) {
+  MessageBeep(0);
+  ConsoleWriteLine("");
+  if (walk.pattern == "*.*") {
+    const bool go_on = AskYesNoPlain(
+        Quoted(walk.start),
+        "You want to copy ALL the files on\rthis drive! This WILL cause a lot\r"
+        "of problems. Also, I will NOT create\rdirectories while copying the files.\r"
+        "Should I go on anyway?");
+    if (!go_on) {
+      ConsoleWriteLine("");
+      ConsoleWriteLine("The COPYTREE process has been aborted.");
+      ConsoleWriteLine("");
+      return false;
+    }
+  } else {
+    ConsoleWriteLine("Do not try to copy the tree of the ROOT directory");
+    ConsoleWriteLine("of a drive. I WILL copy the files, but without");
+    ConsoleWriteLine("creating any subdirectories on the target");
+    ConsoleWriteLine("drive/directory.");
+  }
+  walk.request.mode = TreeMode::kFlatCopy;
+  ConsoleWriteLine("");
+  ConsoleWriteLine("Scanning directories ... ");
+  return true;
+}
+
+// The directory below the target that mirrors `directory` of the source tree,
+// created with its missing levels; the target itself when it cannot be made.
+std::string MirrorDirectory(const TreeWalk& walk, const std::string& directory) {
+  std::string below = Trim(directory.substr(std::min(walk.start_length, directory.size())));
+  if (below.empty()) return walk.request.target;
+  if (below.front() == '\\') below.erase(0, 1);
+  std::string mirror = Limit(AddBackslash(walk.request.target) + below, kCommandLineMax);
+  std::string probe = mirror;
+  if (DirectoryExists(probe)) return mirror;
+  if (DosMkDir(mirror) != kDosOk) MakeDirectoryPath(mirror);
+  probe = mirror;
+  if (DirectoryExists(probe)) return mirror;
+  ConsoleWriteLine("Could not create " + mirror + ". Will copy to " + walk.request.target);
+  ConsoleWriteLine("");
+  return walk.request.target;
+}
+
+WalkEnd CopyEntry(TreeWalk& walk, const std::string& directory, const SearchRec& entry,
+                  const std::string& full_name) {
+  walk.page_lines = 0;
+  if (entry.attr & (kAttrDirectory | kAttrVolumeId)) {
+    --walk.files;
+    return WalkEnd::kNone;
+  }
+  const std::string target = walk.request.mode == TreeMode::kRecursiveCopy
+                                 ? MirrorDirectory(walk, directory)
+                                 : walk.request.target;
+  ConsoleWrite("    Copying " + entry.name + " to " + target + " ... ");
+  const bool copied = CopyFileBoxed(full_name, target) == 1;
+  ConsoleWriteLine("");
+  if (copied) return WalkEnd::kNone;
+  ConsoleWriteLine("    " + Count(walk.files) + " files COPIED.");
+  return WalkEnd::kEnded;
+}
+
+WalkEnd DeleteEntry(TreeWalk& walk, const SearchRec& entry, const std::string& full_name) {
+  walk.page_lines = 0;
+  if (entry.name == "." || entry.name == ".." || (entry.attr & kAttrVolumeId)) {
+    --walk.files;
+    return WalkEnd::kNone;
+  }
+  // Subdirectories are counted but left to the directory removal (or kept).
+  if (entry.attr & kAttrDirectory) return WalkEnd::kNone;
+  if (walk.request.mode == TreeMode::kDelete) {
+    ConsoleWriteLine("    Deleting " + full_name + " ... ");
+  }
+  if (DeleteMatchingFiles(full_name, false) == 0) return WalkEnd::kStopped;
+  return WalkEnd::kNone;
+}
+
+// The page prompt of a long listing. False when the user pressed ESC.
+bool PageOn() {
+  ConsoleWrite("Press ENTER to continue, or ESC to finish ... ");
+  if (ConsoleReadKey() == kEscape) return false;
+  ConsoleWriteLine("");
+  return true;
+}
+
+WalkEnd HandleEntry(TreeWalk& walk, const std::string& directory, const SearchRec& entry) {
+  ++walk.files;
+  ++walk.page_lines;
+  walk.bytes += static_cast<int64_t>(entry.size);
+  const std::string full_name = AddBackslash(directory) + entry.name;
+  WalkEnd end = WalkEnd::kNone;
+  switch (walk.request.mode) {
+    case TreeMode::kListing:
+      if (entry.name == "." || entry.name == "..") {
+        --walk.files;
+      } else {
+        ConsoleWriteLine(TreeListingLine(entry));
+      }
+      break;
+    case TreeMode::kFlatCopy:
+    case TreeMode::kRecursiveCopy:
+      end = CopyEntry(walk, directory, entry, full_name);
+      break;
+    case TreeMode::kDelete:
+    case TreeMode::kTreeRemoval:
+      end = DeleteEntry(walk, entry, full_name);
+      break;
+  }
+  if (end != WalkEnd::kNone) return end;
+  if (walk.page_lines >= kTreePageLines) {
+    walk.page_lines = 0;
+    if (!PageOn()) return WalkEnd::kStopped;
+  }
+  return WalkEnd::kNone;
+}
+
+void WriteDirectoryHeader(TreeWalk& walk, const std::string& directory) {
+  const TreeMode mode = walk.request.mode;
+  if (mode == TreeMode::kDelete || mode == TreeMode::kTreeRemoval) ConsoleWriteLine("");
+  if (mode == TreeMode::kTreeRemoval) {
+    ConsoleWrite("NUKEing: " + directory + " ");
+  } else {
+    ConsoleWriteLine("");
+    ConsoleWriteLine(directory);
+    ConsoleWriteLine("");
+  }
+  walk.page_lines += kHeaderLines;
+}
+
+WalkEnd VisitDirectory(TreeWalk& walk, const std::string& directory) {
+  SearchRec entry;
+  const std::string search = AddBackslash(directory) + walk.pattern;
+  int rc = DosFindFirst(search, kAttrAnyFile, entry);
+  if (rc != kDosOk) return WalkEnd::kNone;
+  WriteDirectoryHeader(walk, directory);
+  for (; rc == kDosOk; rc = DosFindNext(entry)) {
+    const WalkEnd end = HandleEntry(walk, directory, entry);
+    if (end != WalkEnd::kNone) return end;
+  }
+  return WalkEnd::kNone;
+}
+
+// Removes the walked directories, children before parents and the start directory
+// last, from the drive's root so that none of them is current.
+void RemoveDirectories(const TreeWalk& walk) {
+  if (walk.table.empty()) return;
+  const std::string home = CurrentDirectory();
+  DosChDir(walk.table.front().substr(0, kRootLength));
+  for (auto it = walk.table.rbegin(); it != walk.table.rend(); ++it) {
+    if (DosRmDir(*it) != kDosOk) ConsoleWriteLine("   I could not remove directory " + *it);
+  }
+  DosChDir(home);
+}
+
+void WriteTotals(const TreeWalk& walk) {
+  ConsoleWriteLine("");
+  const std::string files = "    " + Count(walk.files);
+  switch (walk.request.mode) {
+    case TreeMode::kFlatCopy:
+    case TreeMode::kRecursiveCopy:
+      ConsoleWriteLine(files + " files COPIED.");
+      break;
+    case TreeMode::kDelete:
+    case TreeMode::kTreeRemoval:
+      ConsoleWriteLine(files + " files DELETED. " + Count(walk.bytes) + " bytes freed up.");
+      break;
+    case TreeMode::kListing:
+      ConsoleWriteLine(files + " files, occupying " + Count(walk.bytes) + " bytes.");
+      break;
+  }
+}
+
+// The start directory and the name pattern of a walk; a pattern without a directory
+// walks the whole current drive.
+void SplitStart(TreeWalk& walk, const std::string& pattern) {
+  std::string directory = DirectoryPart(pattern);
+  if (!directory.empty()) {
+    std::string full = directory;
+    if (DirectoryExists(full)) directory = full;
+  } else {
+    directory = CurrentDirectory().substr(0, kRootLength);
+  }
+  walk.pattern = FileNamePart(pattern);
+  walk.start = directory;
+  walk.start_length = directory.size();
+}
+
+}  // namespace
+
+bool TreeOperation(std::string_view pattern, std::string_view mode, std::string_view argument) {
+  const std::string wanted = Limit(pattern, kCommandLineMax);
+  if (Trim(wanted).empty()) return false;
+  TreeWalk walk;
+  walk.request = ChooseTreeMode(mode, argument);
+  if (walk.request.copy_without_target) {
+    ConsoleWriteLine("No target directory has been specified.");
+    ConsoleWriteLine("I will only do a listing of matching files.");
+    ConsoleWriteLine("");
+  }
+  const bool copying = walk.request.mode == TreeMode::kFlatCopy ||
+                       walk.request.mode == TreeMode::kRecursiveCopy;
+  if (copying && !PrepareCopyTarget(walk.request.target)) return false;
+
+  const CurrentDirectoryGuard keep_target_drive(walk.request.target);
+  std::optional<WaitCursor> hourglass;
+  hourglass.emplace();
+  SplitStart(walk, wanted);
+  const CurrentDirectoryGuard keep_start_drive(walk.start);
+  if (walk.request.mode == TreeMode::kRecursiveCopy && walk.start_length == kRootLength &&
+      !RefuseRootTreeCopy(walk)) {
+    return false;
+  }
+  walk.table = ScanDirectoryTree(walk.start);
+  hourglass.reset();
+
+  for (const std::string& directory : walk.table) {
+    const WalkEnd end = VisitDirectory(walk, directory);
+    if (end == WalkEnd::kStopped) return true;
+    if (end == WalkEnd::kEnded) return false;
+  }
+  if (walk.request.mode == TreeMode::kTreeRemoval) RemoveDirectories(walk);
+  walk.table.clear();
+  walk.table.shrink_to_fit();
+  WriteTotals(walk);
+  return false;
+}
