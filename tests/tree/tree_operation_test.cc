@@ -149,7 +149,7 @@ TEST_F(TreeOperationTest, RecursiveCopyFromRootForEveryFileAsksAndNoStops) {
   const std::string out =
       Run("n", [&] { result_ = TreeOperation("C:\\*.*", "COPY", "C:\\DST /S"); });
   EXPECT_FALSE(result_);
-  EXPECT_THAT(out, HasSubstr("BOX \"C:\\\"")));
+  EXPECT_THAT(out, HasSubstr("BOX \"C:\\\""));
   EXPECT_THAT(out, HasSubstr("| You want to copy ALL the files on\n"
                              "| this drive! This WILL cause a lot\n"
                              "| of problems. Also, I will NOT create\n"
