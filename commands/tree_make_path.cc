@@ -53,6 +53,12 @@ void MakeDirectoryPath(std::string_view path) {
   for (const std::string& level : PathLevels(std::string(path))) {
     partial = AddBackslash(partial) + level;
     std::string probe = partial;
-    if (!DirectoryExists(probe)) DosMkDir(partial);  // a level that fails stays missing
+    if (DirectoryExists(probe)) continue;
+    // A relative first level keeps its separator ("REL\"), which DOS will not make.
+    std::string level_path = partial;
+    if (level_path.size() > 1 && level_path.back() == '\\' && level_path[level_path.size() - 2] != ':') {
+      level_path.pop_back();
+    }
+    DosMkDir(level_path);  // a level that fails stays missing
   }
 }

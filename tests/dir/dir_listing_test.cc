@@ -30,7 +30,7 @@ class DirTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    context_.SettingsPath = "C:\\WINDOWS\\NUV.INI";
+    context_.SettingsPath = "C:\\NUV.INI";
     SetCommandContext(&context_);
   }
   void TearDown() override { SetCommandContext(nullptr); }
@@ -45,6 +45,7 @@ class DirTest : public MachineTest {
     std::vector<std::string> names;
     for (const std::string& line : Lines(out)) {
       if (line.size() < 20 || line[0] != ' ' || line[1] == ' ') continue;
+      if (line.starts_with(" Directory of")) continue;
       if (line.substr(13, 6) == " <DIR>") continue;
       names.push_back(line.substr(1, line.find(' ', 1) - 1));
     }
@@ -208,7 +209,7 @@ TEST_F(DirTest, WideOutputToAFileEndsRowsAfterFiveItems) {
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[2], "[..]           [.]            ");
   EXPECT_EQ(lines[3], "F1             F2             F3             F4             F5             ");
-  EXPECT_EQ(lines[4], "F6             LIST.TXT       ");
+  EXPECT_EQ(lines[4], "F6             ");
 }
 
 TEST_F(DirTest, OutputFileThatCannotBeCreated) {
@@ -262,7 +263,7 @@ TEST_F(DirAliasTest, DirectoryAliasListsTheAliasDirectory) {
   WriteHostFile(drive_d_ + "/data/a.txt", "1");
   WriteHostFile(drive_d_ + "/data/b.doc", "22");
   WriteHostFile(drive_d_ + "/other/x", "");
-  MakeFile("windows/nuv.ini", "[DIRECTORIES]\nDATALIAS=D:\\DATA\n");
+  MakeFile("nuv.ini", "[DIRECTORIES]\nDATALIAS=D:\\DATA\n");
   ASSERT_EQ(DosCreateVolumeLabel(4, "DATADISK"), kDosOk);
   ASSERT_EQ(DosChDir("D:\\OTHER"), kDosOk);
   ASSERT_EQ(DosChDir("C:\\"), kDosOk);

@@ -225,8 +225,8 @@ TEST_F(TreeOperationTest, TreeRemovalTakesProtectedFilesAndEveryDirectory) {
   MakeFile("gone/sub/c.sys", "1");
   MakeDir("gone/empty");
   Attributes("C:\\GONE\\SUB\\C.SYS", kAttrSystem | kAttrHidden | kAttrReadOnly);
-  MakeDir("elsewhere");
-  Enter("C:\\ELSEWHERE");
+  MakeDir("other");
+  Enter("C:\\OTHER");
   const std::string out =
       Run("", [&] { result_ = TreeOperation("C:\\GONE\\*.*", "DELETE", "DELETE-TREE"); });
   EXPECT_FALSE(result_);
@@ -236,7 +236,7 @@ TEST_F(TreeOperationTest, TreeRemovalTakesProtectedFilesAndEveryDirectory) {
   EXPECT_THAT(out, Not(HasSubstr("Deleting")));
   EXPECT_THAT(out, Not(HasSubstr("BOX")));
   EXPECT_THAT(out, HasSubstr(" files DELETED. "));
-  EXPECT_EQ(CurrentDirectory(), "C:\\ELSEWHERE");
+  EXPECT_EQ(CurrentDirectory(), "C:\\OTHER");
 }
 
 TEST_F(TreeOperationTest, TreeRemovalFromInsideTheTreeEndsAtTheRoot) {
