@@ -1,0 +1,108 @@
+// DIR of a 1,300-file directory into a listing file, against `ls -l` of the same
+// directory into a file, measured in one run. Prints the median time of each, the
+// ratio, and the peak memory of this process and of the ls runs.
+//
+//   build/dir_listing_bench [rounds]
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/command_context.h"
+#include "commands/file_commands.h"
+#include "foundation/console.h"
+#include "platform/dos.h"
+#include "platform/machine.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFiles = 1300;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Runs `ls -l directory` with its output in `output`, without a shell.
+bool RunLs(const std::string& directory, const std::string& output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string program = "ls", flag = "-l", dir = directory;
+  char* argv[] = {program.data(), flag.data(), dir.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  char pattern[] = "/tmp/nuv-dir-bench-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) return 1;
+  const std::string prefix = pattern;
+  setenv("NUV_PREFIX", prefix.c_str(), 1);
+  std::string error;
+  if (!LoadMachine("", error)) {
+    std::fprintf(stderr, "LoadMachine: %s\n", error.c_str());
+    return 1;
+  }
+  ConsoleUseTranscript("");
+  CommandContext context;
+  SetCommandContext(&context);
+
+  const std::string host_dir = prefix + "/drive_c/bench";
+  fs::create_directories(host_dir);
+  for (int i = 0; i < kFiles; ++i) {
+    std::ofstream(host_dir + "/file" + std::to_string(1000 + i) + ".txt") << std::string(i % 977, 'x');
+  }
+  DosChDir("C:\\");
+
+  std::vector<double> dir_seconds, ls_seconds;
+  const std::string ls_output = prefix + "/ls.txt";
+  for (int round = 0; round < rounds; ++round) {
+    auto start = Clock::now();
+    ListDirectory("C:\\BENCH > C:\\LIST.TXT");
+    dir_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    ConsoleTakeTranscript();
+    start = Clock::now();
+    if (!RunLs(host_dir, ls_output)) {
+      std::fprintf(stderr, "ls -l failed\n");
+      return 1;
+    }
+    ls_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  const uintmax_t listing_size = fs::file_size(prefix + "/drive_c/list.txt");
+
+  rusage self{}, children{};
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &children);
+  const double dir_median = Median(dir_seconds), ls_median = Median(ls_seconds);
+  std::printf("files                 %d\n", kFiles);
+  std::printf("DIR > file  median    %.3f ms  (listing %ju bytes)\n", dir_median * 1e3, listing_size);
+  std::printf("ls -l > file median   %.3f ms\n", ls_median * 1e3);
+  std::printf("ratio DIR / ls        %.2f (limit 2.00)\n", dir_median / ls_median);
+  std::printf("peak memory: bench    %ld KiB, ls %ld KiB\n", self.ru_maxrss, children.ru_maxrss);
+  fs::remove_all(prefix);
+  return dir_median <= 2 * ls_median ? 0 : 2;
+}
