@@ -1,0 +1,59 @@
+// The DOS view of one host directory: every host entry with its unique short name,
+// sorted by that name. Tables are read with one pass over the directory and kept in
+// a cache that is checked against the directory's modification time, so resolving
+// a path costs one stat per directory on the way.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DirEntry {
+  std::string host_name;  // UTF-8, as on disk
+  std::string dos_name;   // OEM, upper case, unique in the directory
+  bool is_dir = false;
+  bool has_stat = false;  // `st` was read while the table was built
+  struct stat st {};
+};
+
+struct DirTable {
+  std::string host_dir;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  struct timespec mtime {};
+  std::vector<DirEntry> entries;  // sorted by dos_name
+
+  // Index of the entry named `oem_name`: its DOS name in any case, or else its host
+  // name typed in full in any case; -1 when there is none.
+  int Find(std::string_view oem_name) const;
+  int FindDosName(std::string_view oem_upper) const;
+  // Index of the entry with exactly this host name; -1 when there is none.
+  int FindHostName(std::string_view host_name) const;
+};
+
+// Reads the directory open at `dir_fd` (which stays open) into a new table and puts
+// it in the cache. Returns kDosOk or a DOS error code.
+int ReadDirTable(int dir_fd, const std::string& host_dir,
+                 std::shared_ptr<const DirTable>& table);
+// The table of `host_dir`, from the cache when the directory has not changed.
+// `fresh` forces a new read. Returns kDosOk, kDosPathNotFound or another DOS error.
+int LoadDirTable(const std::string& host_dir, bool fresh,
+                 std::shared_ptr<const DirTable>& table);
+// Looks `oem_name` up in `host_dir`, reading the directory again when a cached table
+// does not know the name (it may be new). Sets `index` to -1 when it does not exist.
+int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
+                      std::shared_ptr<const DirTable>& table, int& index);
+// Forgets every cached table (after the machine changes).
+void ClearDirTableCache();
+
+// The file a drive keeps its volume label in; the DOS view never shows it.
+inline constexpr std::string_view kLabelFileName = ".windows-label";
+
+// Joins a host directory and a name.
+std::string HostJoin(std::string_view dir, std::string_view name);
+// Maps errno of a failed host call to a DOS error code.
+int DosErrorFromErrno(int error, int not_found = 2);

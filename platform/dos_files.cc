@@ -1,0 +1,230 @@
+// Open DOS files and devices: open with the process-wide access mode, create, read,
+// write, seek, stamps applied at close.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos.h"
+#include "platform/dos_attributes.h"
+#include "platform/dos_devices.h"
+#include "platform/dos_dirtable.h"
+#include "platform/dos_entry.h"
+#include "platform/dos_state.h"
+
+namespace {
+
+ConsoleDeviceSink& ConsoleSink() {
+  static ConsoleDeviceSink sink = nullptr;
+  return sink;
+}
+
+int OpenFlags(uint8_t mode, int& flags) {
+  switch (mode & 0x07) {
+    case 0: flags = O_RDONLY; return kDosOk;
+    case 1: flags = O_WRONLY; return kDosOk;
+    case 2: flags = O_RDWR; return kDosOk;
+    default: return kDosAccessDenied;
+  }
+}
+
+bool OwnerMayWrite(const std::string& host_path) {
+  struct stat st {};
+  return stat(host_path.c_str(), &st) != 0 || (st.st_mode & S_IWUSR) != 0;
+}
+
+}  // namespace
+
+struct DosFile::Impl {
+  int fd = -1;
+  DosDeviceKind device = DosDeviceKind::kNone;
+  pid_t printer_child = -1;
+  bool stamp_pending = false;
+  FileStamp stamp;
+};
+
+DosFile::DosFile() = default;
+DosFile::~DosFile() { Close(); }
+DosFile::DosFile(DosFile&&) noexcept = default;
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    impl_ = std::move(other.impl_);
+  }
+  return *this;
+}
+
+bool DosFile::IsOpen() const { return impl_ != nullptr; }
+bool DosFile::IsDevice() const { return impl_ && impl_->device != DosDeviceKind::kNone; }
+
+uint8_t DosGetFileMode() { return Dos().file_mode; }
+void DosSetFileMode(uint8_t mode) { Dos().file_mode = mode; }
+void DosSetConsoleDeviceSink(ConsoleDeviceSink sink) { ConsoleSink() = sink; }
+
+int DosFile::Open(std::string_view path) { return OpenMode(path, DosGetFileMode()); }
+
+int DosFile::OpenMode(std::string_view path, uint8_t mode) {
+  Close();
+  int flags = 0;
+  int result = OpenFlags(mode, flags);
+  if (result != kDosOk) return result;
+  auto impl = std::make_unique<Impl>();
+  int printer = -1;
+  impl->device = DeviceOf(path, printer);
+  if (impl->device != DosDeviceKind::kNone) {
+    if (impl->device == DosDeviceKind::kPrinter) {
+      if (flags == O_RDONLY) return kDosAccessDenied;
+      result = OpenPrinter(printer, impl->fd, impl->printer_child);
+      if (result != kDosOk) return result;
+    } else if (impl->device == DosDeviceKind::kCon && flags != O_WRONLY) {
+      impl->fd = fcntl(0, F_DUPFD_CLOEXEC, 3);
+    }
+    impl_ = std::move(impl);
+    return kDosOk;
+  }
+  DosEntryRef ref;
+  result = LocateEntry(path, ref, false);
+  if (result != kDosOk) return result;
+  if (ref.is_dir) return kDosAccessDenied;
+  // ReadOnly is the owner write bit, which the host does not enforce for every user.
+  if (flags != O_RDONLY && !OwnerMayWrite(ref.host_path)) return kDosAccessDenied;
+  impl->fd = open(ref.host_path.c_str(), flags | O_CLOEXEC);
+  if (impl->fd < 0) return DosErrorFromErrno(errno);
+  impl_ = std::move(impl);
+  return kDosOk;
+}
+
+int DosFile::Create(std::string_view path) {
+  Close();
+  auto impl = std::make_unique<Impl>();
+  int printer = -1;
+  impl->device = DeviceOf(path, printer);
+  if (impl->device != DosDeviceKind::kNone) {
+    if (impl->device == DosDeviceKind::kPrinter) {
+      int result = OpenPrinter(printer, impl->fd, impl->printer_child);
+      if (result != kDosOk) return result;
+    }
+    impl_ = std::move(impl);
+    return kDosOk;
+  }
+  DosEntryRef ref;
+  int result = LocateEntry(path, ref, true);
+  if (result != kDosOk) return result;
+  if (ref.exists && (ref.is_dir || !OwnerMayWrite(ref.host_path))) return kDosAccessDenied;
+  impl->fd = open(ref.host_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (impl->fd < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+  impl_ = std::move(impl);
+  return kDosOk;
+}
+
+int DosFile::Read(void* buffer, size_t count, size_t& got) {
+  got = 0;
+  if (!impl_) return kDosInvalidHandle;
+  if (impl_->fd < 0) return kDosOk;  // NUL, a printer, CON without a keyboard: at the end
+  char* out = static_cast<char*>(buffer);
+  while (got < count) {
+    ssize_t n = read(impl_->fd, out + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return kDosReadFault;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+    if (impl_->device == DosDeviceKind::kCon) break;  // one line at a time
+  }
+  return kDosOk;
+}
+
+int DosFile::Write(const void* buffer, size_t count, size_t& written) {
+  written = 0;
+  if (!impl_) return kDosInvalidHandle;
+  const char* data = static_cast<const char*>(buffer);
+  switch (impl_->device) {
+    case DosDeviceKind::kNul:
+      written = count;
+      return kDosOk;
+    case DosDeviceKind::kCon:
+      if (ConsoleSink() != nullptr) ConsoleSink()(data, count);
+      written = count;
+      return kDosOk;
+    default:
+      break;
+  }
+  while (written < count) {
+    ssize_t n = impl_->device == DosDeviceKind::kPrinter && impl_->printer_child > 0
+                    ? WriteToPrinter(impl_->fd, data + written, count - written)
+                    : write(impl_->fd, data + written, count - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == ENOSPC || errno == EDQUOT)) return kDosOk;  // a full disk
+    if (n < 0 && errno == EBADF) return kDosAccessDenied;  // opened for reading only
+    if (n < 0) return kDosWriteFault;
+    written += static_cast<size_t>(n);
+  }
+  return kDosOk;
+}
+
+int DosFile::Seek(uint64_t position) {
+  if (!impl_) return kDosInvalidHandle;
+  if (impl_->device != DosDeviceKind::kNone) return kDosOk;
+  if (lseek(impl_->fd, static_cast<off_t>(position), SEEK_SET) < 0) return kDosInvalidFunction;
+  return kDosOk;
+}
+
+int DosFile::Size(uint64_t& size) {
+  size = 0;
+  if (!impl_) return kDosInvalidHandle;
+  if (impl_->device != DosDeviceKind::kNone) return kDosOk;
+  struct stat st {};
+  if (fstat(impl_->fd, &st) != 0) return DosErrorFromErrno(errno);
+  size = static_cast<uint64_t>(st.st_size);
+  return kDosOk;
+}
+
+int DosFile::GetStamp(FileStamp& stamp) {
+  if (!impl_) return kDosInvalidHandle;
+  if (impl_->device != DosDeviceKind::kNone) {
+    stamp = FileStamp();
+    stamp.packed = DosNowPacked();
+    return kDosOk;
+  }
+  if (impl_->stamp_pending) {
+    stamp = impl_->stamp;
+    return kDosOk;
+  }
+  struct stat st {};
+  if (fstat(impl_->fd, &st) != 0) return DosErrorFromErrno(errno);
+  stamp.packed = PackedFromHostTime(st.st_mtim.tv_sec);
+  stamp.host_seconds = st.st_mtim.tv_sec;
+  stamp.host_nanoseconds = static_cast<int32_t>(st.st_mtim.tv_nsec);
+  stamp.has_host = true;
+  return kDosOk;
+}
+
+int DosFile::SetStamp(const FileStamp& stamp) {
+  if (!impl_) return kDosInvalidHandle;
+  if (impl_->device != DosDeviceKind::kNone) return kDosOk;
+  impl_->stamp = stamp;
+  impl_->stamp_pending = true;
+  return kDosOk;
+}
+
+int DosFile::Close() {
+  if (!impl_) return kDosInvalidHandle;
+  std::unique_ptr<Impl> impl = std::move(impl_);
+  int result = kDosOk;
+  if (impl->stamp_pending && impl->fd >= 0) {
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    if (impl->stamp.has_host) {
+      times[1].tv_sec = static_cast<time_t>(impl->stamp.host_seconds);
+      times[1].tv_nsec = impl->stamp.host_nanoseconds;
+    } else {
+      times[1].tv_sec = static_cast<time_t>(HostTimeFromPacked(impl->stamp.packed));
+      times[1].tv_nsec = 0;
+    }
+    if (futimens(impl->fd, times) != 0) result = DosErrorFromErrno(errno);
+  }
+  if (impl->fd >= 0 && close(impl->fd) != 0 && result == kDosOk) result = kDosWriteFault;
+  FinishPrinter(impl->printer_child);
+  return result;
+}

@@ -1,0 +1,163 @@
+// Directory search: find first reads the directory once into a table of DOS names;
+// find next reads the stat and the attribute of each candidate only when it comes
+// to it, and skips entries that vanished since.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/dos_attributes.h"
+#include "platform/dos_dirtable.h"
+#include "platform/dos_labels.h"
+#include "platform/dos_names.h"
+#include "platform/dos_paths.h"
+#include "platform/dos_wildcard.h"
+#include "platform/windows.h"
+
+namespace {
+
+constexpr int kLabelSlot = -1;
+constexpr int kDotSlot = -2;
+constexpr int kDotDotSlot = -3;
+constexpr uint8_t kMaskedAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
+
+}  // namespace
+
+struct DosSearchState {
+  ~DosSearchState() {
+    if (dir_fd >= 0) close(dir_fd);
+  }
+  int drive = 0;
+  int dir_fd = -1;
+  std::string host_dir;
+  std::shared_ptr<const DirTable> table;
+  bool table_fresh = false;   // read by this search: its stats may be used
+  std::vector<int> slots;     // candidates in listing order
+  size_t next = 0;
+  uint8_t mask = 0;
+  bool xattr_ok = true;
+};
+
+namespace {
+
+bool Wanted(uint8_t attr, uint8_t mask) { return (attr & kMaskedAttributes & ~mask) == 0; }
+
+void Fill(SearchRec& rec, std::string_view oem_name, uint8_t attr, const struct stat& st) {
+  rec.name = OemToAnsi(oem_name);
+  rec.attr = attr;
+  rec.time = PackedFromHostTime(st.st_mtim.tv_sec);
+  rec.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
+}
+
+// Fills `rec` with the entry of `slot` when it still exists and the mask wants it.
+bool Produce(DosSearchState& state, int slot, SearchRec& rec) {
+  struct stat st {};
+  if (slot == kLabelSlot) {
+    std::string label;
+    if (!ReadDriveLabel(state.drive, label, &st)) return false;
+    Fill(rec, LabelEntryName(label), kAttrVolumeId, st);
+    rec.size = 0;
+    return true;
+  }
+  if (slot == kDotSlot || slot == kDotDotSlot) {
+    const char* name = slot == kDotSlot ? "." : "..";
+    if (fstatat(state.dir_fd, name, &st, 0) != 0) return false;
+    uint8_t attr = kAttrDirectory | ((st.st_mode & S_IWUSR) == 0 ? kAttrReadOnly : 0);
+    Fill(rec, name, attr, st);
+    return true;
+  }
+  const DirEntry& entry = state.table->entries[slot];
+  if (state.table_fresh && entry.has_stat) {
+    st = entry.st;
+  } else if (fstatat(state.dir_fd, entry.host_name.c_str(), &st, 0) != 0 &&
+             fstatat(state.dir_fd, entry.host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;  // vanished since the search began
+  }
+  std::string path = HostJoin(state.host_dir, entry.host_name);
+  uint8_t attr = HostAttributes(st, path.c_str(), entry.host_name.front() == '.', &state.xattr_ok);
+  if (!Wanted(attr, state.mask)) return false;
+  Fill(rec, entry.dos_name, attr, st);
+  return true;
+}
+
+int Advance(SearchRec& rec) {
+  DosSearchState& state = *rec.state;
+  while (state.next < state.slots.size()) {
+    int slot = state.slots[state.next++];
+    if (Produce(state, slot, rec)) return kDosOk;
+  }
+  return kDosNoMoreFiles;
+}
+
+}  // namespace
+
+int DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
+  rec.state.reset();
+  DosLocation loc;
+  int result = LocateParent(pattern, loc);
+  if (result != kDosOk) return result;
+  std::string upper = DosUpper(loc.name);
+  bool wildcard = HasWildcard(upper);
+  if (upper.empty()) return kDosFileNotFound;
+  std::string without_wildcards;
+  for (char c : upper) {
+    if (c != '*' && c != '?') without_wildcards.push_back(c);
+  }
+  if (HasRefusedChar(without_wildcards)) return kDosInvalidName;
+
+  auto state = std::make_shared<DosSearchState>();
+  state->drive = loc.drive;
+  state->host_dir = loc.host_dir;
+  state->mask = mask;
+  state->dir_fd = open(loc.host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (state->dir_fd < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+
+  FcbName fcb = ToFcbName(upper);
+  bool label_only = mask == kAttrVolumeId;
+  if ((mask & kAttrVolumeId) != 0 && loc.AtRoot()) {
+    std::string label;
+    if (ReadDriveLabel(loc.drive, label) && FcbMatches(fcb, ToFcbName(LabelEntryName(label)))) {
+      state->slots.push_back(kLabelSlot);
+    }
+  }
+  if (!label_only) {
+    if (!loc.AtRoot() && (mask & kAttrDirectory) != 0) {
+      if (FcbMatches(fcb, ToFcbName("."))) state->slots.push_back(kDotSlot);
+      if (FcbMatches(fcb, ToFcbName(".."))) state->slots.push_back(kDotDotSlot);
+    }
+    if (wildcard) {
+      result = ReadDirTable(state->dir_fd, loc.host_dir, state->table);
+      if (result != kDosOk) return result;
+      state->table_fresh = true;
+      const auto& entries = state->table->entries;
+      for (size_t i = 0; i < entries.size(); ++i) {
+        if (FcbMatches(fcb, ToFcbName(entries[i].dos_name))) {
+          state->slots.push_back(static_cast<int>(i));
+        }
+      }
+    } else if (upper != "." && upper != "..") {
+      int index = -1;
+      result = LookupInDirectory(loc.host_dir, loc.name, state->table, index);
+      if (result != kDosOk) return result;
+      if (index >= 0) state->slots.push_back(index);
+    }
+  }
+  rec.state = state;
+  result = Advance(rec);
+  if (result != kDosOk) {
+    rec.state.reset();
+    return wildcard ? kDosNoMoreFiles : kDosFileNotFound;
+  }
+  return kDosOk;
+}
+
+int DosFindNext(SearchRec& rec) {
+  if (!rec.state) return kDosNoMoreFiles;
+  int result = Advance(rec);
+  if (result != kDosOk) rec.state.reset();
+  return result;
+}
