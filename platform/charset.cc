@@ -23,13 +23,18 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// Length of the UTF-8 sequence that starts with `lead` (1 for a stray byte), so an
+// Length of the UTF-8 character at `text` (1 for a stray or broken byte), so an
 // unconvertible character is skipped whole and replaced by a single '?'.
-size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead < 0xC0) return 1;
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  return 4;
+size_t Utf8CharacterLength(const char* text, size_t left) {
+  unsigned char lead = static_cast<unsigned char>(text[0]);
+  size_t expected = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                    : lead >= 0xF0 && lead < 0xF5 ? 4 : 1;
+  size_t length = 1;
+  while (length < expected && length < left &&
+         (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+    ++length;
+  }
+  return length;
 }
 
 // One open conversion descriptor per direction, kept for the life of the process.
@@ -60,8 +65,7 @@ class Converter {
       if (result != static_cast<size_t>(-1)) continue;
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL: an input character with no counterpart, or a cut sequence.
-      size_t skip = from_utf8_ ? Utf8SequenceLength(static_cast<unsigned char>(*in_ptr)) : 1;
-      if (skip > in_left) skip = in_left;
+      size_t skip = from_utf8_ ? Utf8CharacterLength(in_ptr, in_left) : 1;
       in_ptr += skip;
       in_left -= skip;
       out.push_back('?');
