@@ -124,7 +124,10 @@ ssize_t WriteToPrinter(int fd, const void* data, size_t count) {
   pthread_sigmask(SIG_BLOCK, &block, &old);
   ssize_t written = write(fd, data, count);
   int saved = errno;
-  if (written < 0 && saved == EPIPE) {
+  // The signal also comes with a short write when the reader goes away mid-way.
+  sigset_t pending;
+  sigemptyset(&pending);
+  if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
     struct timespec zero {};
     sigtimedwait(&block, nullptr, &zero);
   }
