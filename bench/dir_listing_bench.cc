@@ -38,15 +38,16 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Runs `ls -l directory` with its output in `output`, without a shell.
-bool RunLs(const std::string& directory, const std::string& output) {
+// Runs `arguments` (no shell) with its standard output in `output`.
+bool RunProgram(std::vector<std::string> arguments, const std::string& output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::string program = "ls", flag = "-l", dir = directory;
-  char* argv[] = {program.data(), flag.data(), dir.data(), nullptr};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ);
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
   int status = 0;
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     dir_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     ConsoleTakeTranscript();
     start = Clock::now();
-    if (!RunLs(host_dir, ls_output)) {
+    if (!RunProgram({"ls", "-l", host_dir}, ls_output)) {
       std::fprintf(stderr, "ls -l failed\n");
       return 1;
     }
@@ -94,15 +95,23 @@ int main(int argc, char** argv) {
   }
   const uintmax_t listing_size = fs::file_size(prefix + "/drive_c/list.txt");
 
-  rusage self{}, children{};
+  rusage self{};
   getrusage(RUSAGE_SELF, &self);
-  getrusage(RUSAGE_CHILDREN, &children);
+  // A spawned child inherits this process's high-water mark, so ls is measured by
+  // GNU time, which is small itself.
+  long ls_peak_kib = -1;
+  const std::string peak_file = prefix + "/ls-peak.txt";
+  if (fs::exists("/usr/bin/time") &&
+      RunProgram({"/usr/bin/time", "-f", "%M", "-o", peak_file, "ls", "-l", host_dir}, ls_output)) {
+    std::ifstream(peak_file) >> ls_peak_kib;
+  }
   const double dir_median = Median(dir_seconds), ls_median = Median(ls_seconds);
   std::printf("files                 %d\n", kFiles);
   std::printf("DIR > file  median    %.3f ms  (listing %ju bytes)\n", dir_median * 1e3, listing_size);
   std::printf("ls -l > file median   %.3f ms\n", ls_median * 1e3);
   std::printf("ratio DIR / ls        %.2f (limit 2.00)\n", dir_median / ls_median);
-  std::printf("peak memory: bench    %ld KiB, ls %ld KiB\n", self.ru_maxrss, children.ru_maxrss);
-  fs::remove_all(prefix);
+  std::printf("peak memory: DIR (whole bench process) %ld KiB, ls -l %ld KiB\n", self.ru_maxrss,
+              ls_peak_kib);
+  if (std::getenv("NUV_BENCH_KEEP") == nullptr) fs::remove_all(prefix);
   return dir_median <= 2 * ls_median ? 0 : 2;
 }

@@ -248,3 +248,79 @@ TEST_F(TreeOperationTest, TreeRemovalFromInsideTheTreeEndsAtTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+class TreeFaultTest : public TreeOperationTest {};
+
+TEST_F(TreeFaultTest, NineHundredDirectoriesAreWalkedUpTo850) {
+  for (int i = 0; i < 30; ++i) {
+    for (int j = 0; j < 30; ++j) {
+      MakeDir("big/d" + std::to_string(100 + i) + "/e" + std::to_string(100 + j));
+    }
+  }
+  MakeFile("big/d100/e100/first.txt", "1");
+  MakeFile("big/d129/e129/last.txt", "22");  // beyond the 850th directory
+  Enter("C:\\BIG\\D100");
+  const std::string out = Run("", [&] { result_ = TreeOperation("C:\\BIG\\*.TXT", "", ""); });
+  EXPECT_FALSE(result_);
+  EXPECT_THAT(out, HasSubstr("    FIRST.TXT "));
+  EXPECT_THAT(out, Not(HasSubstr("LAST.TXT")));
+  EXPECT_THAT(out, HasSubstr("    1 files, occupying 1 bytes.\n"));
+  EXPECT_EQ(CurrentDirectory(), "C:\\BIG\\D100");
+}
+
+TEST_F(TreeFaultTest, RemovingNineHundredDirectoriesLeavesThoseNotWalked) {
+  for (int i = 0; i < 30; ++i) {
+    for (int j = 0; j < 30; ++j) {
+      MakeDir("big/d" + std::to_string(100 + i) + "/e" + std::to_string(100 + j));
+    }
+  }
+  const std::string out =
+      Run("", [&] { TreeOperation("C:\\BIG\\*.*", "DELETE", "DELETE-TREE"); });
+  // The first 27 groups go entirely; D127 keeps the 19 directories past the table.
+  EXPECT_FALSE(fs::exists(Host("big/d100")));
+  EXPECT_TRUE(fs::exists(Host("big/d127/e129")));
+  EXPECT_FALSE(fs::exists(Host("big/d127/e110")));
+  EXPECT_THAT(out, HasSubstr("   I could not remove directory C:\\BIG\\D127\n"));
+  EXPECT_THAT(out, HasSubstr("   I could not remove directory C:\\BIG\n"));
+  EXPECT_EQ(CurrentDirectory(), "C:\\");
+}
+
+TEST_F(TreeFaultTest, TreeDeeperThanThePathLimit) {
+  std::string relative = "deep";
+  for (int i = 0; i < 12; ++i) relative += "/level" + std::to_string(i);
+  MakeFile(relative + "/bottom.txt", "b");
+  MakeFile("deep/level0/top.txt", "t");
+  MakeDir("here");
+  Enter("C:\\HERE");
+  std::string out = Run("", [&] { TreeOperation("C:\\DEEP\\*.TXT", "", ""); });
+  EXPECT_THAT(out, HasSubstr("    TOP.TXT "));
+  EXPECT_THAT(out, HasSubstr("    1 files, occupying 1 bytes.\n"));
+  out = Run("", [&] { TreeOperation("C:\\DEEP\\*.*", "DELETE", "DELETE-TREE"); });
+  EXPECT_FALSE(fs::exists(Host("deep/level0/top.txt")));
+  EXPECT_TRUE(fs::exists(Host(relative + "/bottom.txt")));  // out of DOS's reach
+  EXPECT_THAT(out, HasSubstr("   I could not remove directory C:\\DEEP\n"));
+  EXPECT_EQ(CurrentDirectory(), "C:\\HERE");
+}
+
+TEST_F(TreeFaultTest, LoopingLinkInAWalkAndARemoval) {
+  MakeFile("loop/real/a.txt", "abc");
+  fs::create_directory_symlink("..", Host("loop/real/up"));
+  MakeDir("here");
+  Enter("C:\\HERE");
+  // The link makes the same directory appear again at every level the path allows,
+  // so the listing is long enough to page.
+  std::string out =
+      Run(std::string(50, '\r'), [&] { result_ = TreeOperation("C:\\LOOP\\*.TXT", "", ""); });
+  EXPECT_FALSE(result_);
+  EXPECT_THAT(out, HasSubstr("\nC:\\LOOP\\REAL\n"));
+  EXPECT_THAT(out, HasSubstr("\nC:\\LOOP\\REAL\\UP\\REAL\n"));
+  EXPECT_THAT(out, HasSubstr(" files, occupying "));
+  out = Run("", [&] { result_ = TreeOperation("C:\\LOOP\\*.*", "DELETE", "DELETE-TREE"); });
+  EXPECT_FALSE(fs::exists(Host("loop/real/a.txt")));
+  EXPECT_THAT(out, HasSubstr(" files DELETED. "));
+  EXPECT_EQ(CurrentDirectory(), "C:\\HERE");
+}
+
+}  // namespace
