@@ -1,6 +1,7 @@
 // Host entries' DOS attributes and stamps.
 #include "platform/dos_attributes.h"
 
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -39,6 +40,56 @@ bool ParseHexText(std::string_view value, uint8_t& attr) {
   return true;
 }
 
+// getxattrat(2), in the host since Linux 6.13; not yet in every C library.
+#if defined(__x86_64__) || defined(__aarch64__)
+constexpr long kGetxattratCall = 464;
+#else
+constexpr long kGetxattratCall = -1;
+#endif
+
+struct XattrArgs {
+  uint64_t value;
+  uint32_t size;
+  uint32_t flags;
+};
+
+ssize_t GetXattrAt(int dir_fd, const std::string& dir_path, const std::string& name, char* buffer,
+                   size_t size) {
+  static bool have_call = kGetxattratCall > 0;
+  if (have_call) {
+    XattrArgs args{reinterpret_cast<uintptr_t>(buffer), static_cast<uint32_t>(size), 0};
+    long length = syscall(kGetxattratCall, dir_fd, name.c_str(), 0, kDosAttribXattr, &args,
+                          sizeof args);
+    if (length >= 0 || (errno != ENOSYS && errno != EINVAL)) return length;
+    have_call = false;
+  }
+  return getxattr(HostJoin(dir_path, name).c_str(), kDosAttribXattr, buffer, size);
+}
+
+// Turns a read of user.DOSATTRIB into the attributes.
+uint8_t Combine(const struct stat& st, bool dot_name, ssize_t length, const char* buffer,
+                int error, bool* xattr_ok) {
+  uint8_t attr = 0;
+  bool dir = S_ISDIR(st.st_mode);
+  if (dir) attr |= kAttrDirectory;
+  if ((st.st_mode & S_IWUSR) == 0) attr |= kAttrReadOnly;
+  uint8_t stored = 0;
+  bool have_stored = false;
+  if (length > 0) {
+    have_stored = ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)), stored);
+  } else if (length < 0 && error == ENOTSUP && xattr_ok != nullptr) {
+    *xattr_ok = false;
+  }
+  // A value larger than any form we know (ERANGE) is left alone: the defaults hold.
+  if (have_stored) {
+    attr |= stored & kStoredAttributes;
+  } else {
+    if (dot_name) attr |= kAttrHidden;
+    if (!dir) attr |= kAttrArchive;
+  }
+  return attr;
+}
+
 }  // namespace
 
 bool ParseDosAttrib(std::string_view value, uint8_t& attr) {
@@ -56,30 +107,26 @@ bool ParseDosAttrib(std::string_view value, uint8_t& attr) {
 
 uint8_t HostAttributes(const struct stat& st, const char* host_path, bool dot_name,
                        bool* xattr_ok) {
-  uint8_t attr = 0;
-  bool dir = S_ISDIR(st.st_mode);
-  if (dir) attr |= kAttrDirectory;
-  if ((st.st_mode & S_IWUSR) == 0) attr |= kAttrReadOnly;
-  uint8_t stored = 0;
-  bool have_stored = false;
+  char buffer[64];
+  ssize_t length = -1;
+  int error = ENODATA;
   if (xattr_ok == nullptr || *xattr_ok) {
-    char buffer[64];
-    ssize_t length = getxattr(host_path, kDosAttribXattr, buffer, sizeof buffer);
-    if (length > 0) {
-      have_stored = ParseDosAttrib(std::string_view(buffer, static_cast<size_t>(length)), stored);
-    } else if (length < 0 && errno == ERANGE) {
-      // Larger than any form we know: leave it alone and use the defaults.
-    } else if (length < 0 && errno == ENOTSUP && xattr_ok != nullptr) {
-      *xattr_ok = false;
-    }
+    length = getxattr(host_path, kDosAttribXattr, buffer, sizeof buffer);
+    error = errno;
   }
-  if (have_stored) {
-    attr |= stored & kStoredAttributes;
-  } else {
-    if (dot_name) attr |= kAttrHidden;
-    if (!dir) attr |= kAttrArchive;
+  return Combine(st, dot_name, length, buffer, error, xattr_ok);
+}
+
+uint8_t HostAttributesAt(const struct stat& st, int dir_fd, const std::string& dir_path,
+                         const std::string& name, bool* xattr_ok) {
+  char buffer[64];
+  ssize_t length = -1;
+  int error = ENODATA;
+  if (xattr_ok == nullptr || *xattr_ok) {
+    length = GetXattrAt(dir_fd, dir_path, name, buffer, sizeof buffer);
+    error = errno;
   }
-  return attr;
+  return Combine(st, name.front() == '.', length, buffer, error, xattr_ok);
 }
 
 int SetHostAttributes(const std::string& host_path, bool dot_name, uint8_t attr) {

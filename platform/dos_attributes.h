@@ -21,6 +21,11 @@ bool ParseDosAttrib(std::string_view value, uint8_t& attr);
 // skip asking again for entries of the same directory.
 uint8_t HostAttributes(const struct stat& st, const char* host_path, bool dot_name,
                        bool* xattr_ok = nullptr);
+// The same for entry `name` of the directory open at `dir_fd` (whose host path is
+// `dir_path`): the extended attribute is read relative to the directory where the
+// host allows it, which spares the walk along the whole path.
+uint8_t HostAttributesAt(const struct stat& st, int dir_fd, const std::string& dir_path,
+                         const std::string& name, bool* xattr_ok);
 // Sets the attributes of a host entry. Returns kDosOk or a DOS error code.
 int SetHostAttributes(const std::string& host_path, bool dot_name, uint8_t attr);
 

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,40 +163,49 @@ int ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const 
   table->dev = dir_st.st_dev;
   table->ino = dir_st.st_ino;
   table->mtime = dir_st.st_mtim;
+  table->dir_stat = dir_st;
 
-  int reader_fd = dup(dir_fd);
-  if (reader_fd < 0) return DosErrorFromErrno(errno);
-  DIR* dir = fdopendir(reader_fd);
-  if (dir == nullptr) {
-    close(reader_fd);
-    return DosErrorFromErrno(errno, kDosPathNotFound);
-  }
-  rewinddir(dir);
   std::vector<bool> program;
-  while (struct dirent* d = readdir(dir)) {
-    std::string_view name = d->d_name;
-    if (name == "." || name == ".." || name == kLabelFileName) continue;
-    DirEntry entry;
-    entry.host_name = name;
-    bool regular = d->d_type == DT_REG;
-    entry.is_dir = d->d_type == DT_DIR;
-    bool needs_stat = d->d_type == DT_UNKNOWN || d->d_type == DT_LNK || (regular && !HasDot(name));
-    bool is_program = false;
-    if (needs_stat) {
-      if (fstatat(dir_fd, d->d_name, &entry.st, 0) == 0 ||
-          fstatat(dir_fd, d->d_name, &entry.st, AT_SYMLINK_NOFOLLOW) == 0) {
+  // getdents64 straight on the caller's descriptor: one pass, nothing else.
+  alignas(8) char buffer[32768];
+  if (lseek(dir_fd, 0, SEEK_SET) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+  for (;;) {
+    long got = syscall(SYS_getdents64, dir_fd, buffer, sizeof buffer);
+    if (got < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+    if (got == 0) break;
+    for (long offset = 0; offset < got;) {
+      struct LinuxDirent {
+        ino64_t d_ino;
+        off64_t d_off;
+        unsigned short d_reclen;
+        unsigned char d_type;
+        char d_name[1];
+      };
+      const auto* d = reinterpret_cast<const LinuxDirent*>(buffer + offset);
+      offset += d->d_reclen;
+      std::string_view name = d->d_name;
+      if (name == "." || name == ".." || name == kLabelFileName) continue;
+      DirEntry entry;
+      entry.host_name = name;
+      bool regular = d->d_type == DT_REG;
+      entry.is_dir = d->d_type == DT_DIR;
+      bool needs_stat = d->d_type == DT_UNKNOWN || d->d_type == DT_LNK || (regular && !HasDot(name));
+      bool is_program = false;
+      if (needs_stat) {
+        if (fstatat(dir_fd, d->d_name, &entry.st, 0) != 0 &&
+            fstatat(dir_fd, d->d_name, &entry.st, AT_SYMLINK_NOFOLLOW) != 0) {
+          continue;  // vanished while we read
+        }
         entry.has_stat = true;
         entry.is_dir = S_ISDIR(entry.st.st_mode);
         regular = S_ISREG(entry.st.st_mode);
         is_program = regular && !HasDot(name) && (entry.st.st_mode & 0111) != 0;
-      } else {
-        continue;  // vanished while we read
       }
+      entry.program = is_program;
+      table->entries.push_back(std::move(entry));
+      program.push_back(is_program);
     }
-    table->entries.push_back(std::move(entry));
-    program.push_back(is_program);
   }
-  closedir(dir);
   AssignShortNames(table->entries, program);
   std::sort(table->entries.begin(), table->entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.dos_name < b.dos_name; });
@@ -203,6 +213,24 @@ int ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const 
   Remember(out, read_started);
   return kDosOk;
 }
+
+int TableForOpenDirectory(int dir_fd, const std::string& host_dir,
+                          std::shared_ptr<const DirTable>& table, bool& fresh) {
+  auto& cache = Cache();
+  auto it = cache.find(host_dir);
+  if (it != cache.end()) {
+    struct stat st {};
+    if (fstat(dir_fd, &st) == 0 && SameVersion(*it->second, st)) {
+      table = it->second;
+      fresh = false;
+      return kDosOk;
+    }
+  }
+  fresh = true;
+  return ReadDirTable(dir_fd, host_dir, table);
+}
+
+void ForgetDirTable(const std::string& host_dir) { Cache().erase(host_dir); }
 
 int LoadDirTable(const std::string& host_dir, bool fresh, std::shared_ptr<const DirTable>& table) {
   auto& cache = Cache();

@@ -16,6 +16,7 @@ struct DirEntry {
   std::string host_name;  // UTF-8, as on disk
   std::string dos_name;   // OEM, upper case, unique in the directory
   bool is_dir = false;
+  bool program = false;   // a host program: its DOS name ends in .EXE
   bool has_stat = false;  // `st` was read while the table was built
   struct stat st {};
 };
@@ -25,6 +26,7 @@ struct DirTable {
   dev_t dev = 0;
   ino_t ino = 0;
   struct timespec mtime {};
+  struct stat dir_stat {};  // the directory itself when the table was read
   std::vector<DirEntry> entries;  // sorted by dos_name
 
   // Index of the entry named `oem_name`: its DOS name in any case, or else its host
@@ -43,6 +45,12 @@ int ReadDirTable(int dir_fd, const std::string& host_dir,
 // `fresh` forces a new read. Returns kDosOk, kDosPathNotFound or another DOS error.
 int LoadDirTable(const std::string& host_dir, bool fresh,
                  std::shared_ptr<const DirTable>& table);
+// The table of the directory open at `dir_fd`: the cached one while the directory
+// has not changed (`fresh` false), else a new read (`fresh` true).
+int TableForOpenDirectory(int dir_fd, const std::string& host_dir,
+                          std::shared_ptr<const DirTable>& table, bool& fresh);
+// Drops the cached table of `host_dir` (a change the cache cannot see was noticed).
+void ForgetDirTable(const std::string& host_dir);
 // Looks `oem_name` up in `host_dir`, reading the directory again when a cached table
 // does not know the name (it may be new). Sets `index` to -1 when it does not exist.
 int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,

@@ -65,7 +65,11 @@ bool Produce(DosSearchState& state, int slot, SearchRec& rec) {
   }
   if (slot == kDotSlot || slot == kDotDotSlot) {
     const char* name = slot == kDotSlot ? "." : "..";
-    if (fstatat(state.dir_fd, name, &st, 0) != 0) return false;
+    if (slot == kDotSlot && state.table) {
+      st = state.table->dir_stat;
+    } else if (fstatat(state.dir_fd, name, &st, 0) != 0) {
+      return false;
+    }
     uint8_t attr = kAttrDirectory | ((st.st_mode & S_IWUSR) == 0 ? kAttrReadOnly : 0);
     Fill(rec, name, attr, st);
     return true;
@@ -77,8 +81,13 @@ bool Produce(DosSearchState& state, int slot, SearchRec& rec) {
              fstatat(state.dir_fd, entry.host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;  // vanished since the search began
   }
-  std::string path = HostJoin(state.host_dir, entry.host_name);
-  uint8_t attr = HostAttributes(st, path.c_str(), entry.host_name.front() == '.', &state.xattr_ok);
+  // A host file made a program (or no longer one) does not touch its directory's
+  // time: the next search reads the directory afresh and names it anew.
+  if (!state.table_fresh && S_ISREG(st.st_mode) && entry.host_name.find('.') == std::string::npos &&
+      entry.program != ((st.st_mode & 0111) != 0)) {
+    ForgetDirTable(state.host_dir);
+  }
+  uint8_t attr = HostAttributesAt(st, state.dir_fd, state.host_dir, entry.host_name, &state.xattr_ok);
   if (!Wanted(attr, state.mask)) return false;
   Fill(rec, entry.dos_name, attr, st);
   return true;
@@ -130,9 +139,8 @@ int DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
       if (FcbMatches(fcb, ToFcbName(".."))) state->slots.push_back(kDotDotSlot);
     }
     if (wildcard) {
-      result = ReadDirTable(state->dir_fd, loc.host_dir, state->table);
+      result = TableForOpenDirectory(state->dir_fd, loc.host_dir, state->table, state->table_fresh);
       if (result != kDosOk) return result;
-      state->table_fresh = true;
       const auto& entries = state->table->entries;
       for (size_t i = 0; i < entries.size(); ++i) {
         if (FcbMatches(fcb, ToFcbName(entries[i].dos_name))) {

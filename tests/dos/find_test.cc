@@ -1,5 +1,7 @@
 // Find first / find next: attribute masks, the label, "." and "..", the order, and
 // entries that vanish during a search.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/dos/dos_fixture.h"
@@ -105,6 +107,31 @@ TEST_F(DosFind, RelativePatternsUseTheCurrentDirectory) {
   EXPECT_EQ(List("*.*", 0), Names{"INNER.TXT"});
   EXPECT_EQ(List("..\\P*.*", 0), Names{"PLAIN.TXT"});
   EXPECT_EQ(List("C:*.TXT", 0), Names{"INNER.TXT"});
+}
+
+}  // namespace
+
+namespace {
+
+class DosFindCache : public DosTest {};
+
+// A directory untouched for a while has its table cached between searches; changes
+// must still show.
+TEST_F(DosFindCache, SettledDirectoriesStillShowChanges) {
+  Touch(C("old/tool"), "", 0644);
+  Touch(C("old/gone.txt"));
+  struct timespec past[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, C("old").c_str(), past, 0), 0);
+  EXPECT_EQ(List("C:\\OLD\\*.*", 0), (std::vector<std::string>{"GONE.TXT", "TOOL"}));
+  // A new execute bit leaves the directory's time alone.
+  ASSERT_EQ(chmod(C("old/tool").c_str(), 0755), 0);
+  List("C:\\OLD\\*.*", 0);
+  EXPECT_EQ(List("C:\\OLD\\*.*", 0), (std::vector<std::string>{"GONE.TXT", "TOOL.EXE"}));
+  ASSERT_EQ(utimensat(AT_FDCWD, C("old").c_str(), past, 0), 0);
+  List("C:\\OLD\\*.*", 0);
+  ASSERT_EQ(unlink(C("old/gone.txt").c_str()), 0);
+  Touch(C("old/new.txt"));
+  EXPECT_EQ(List("C:\\OLD\\*.*", 0), (std::vector<std::string>{"NEW.TXT", "TOOL.EXE"}));
 }
 
 }  // namespace
