@@ -1,0 +1,86 @@
+// ADD, CAT, CONCAT: appending, the syntax lines and every refusal.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "commands/file_commands.h"
+#include "commands/text_commands.h"
+#include "tests/text/text_fixture.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+class AddFileTest : public TextCommandTest {
+ protected:
+  void SetUp() override {
+    Load();
+    WriteHostFile(Host("a.txt"), "from a\r\n");
+    WriteHostFile(Host("b.txt"), "in b\r\n");
+  }
+};
+
+TEST_F(AddFileTest, AppendsTheFirstFileToTheSecond) {
+  std::string out = Run("", [] { AddCommand("A.TXT B.TXT"); });
+  EXPECT_EQ(out, "Working ... ");
+  EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\nfrom a\r\n");
+  EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
+}
+
+TEST_F(AddFileTest, AppendsFilesLargerThanOneBuffer) {
+  std::string big;
+  for (int i = 0; big.size() < 100000; ++i) big += std::to_string(i) + ",";
+  WriteHostFile(Host("big.dat"), big);
+  Run("", [] { AddCommand("BIG.DAT C:\\B.TXT"); });
+  EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n" + big);
+}
+
+TEST_F(AddFileTest, EmptyRestShowsTheSyntax) {
+  EXPECT_EQ(Run("", [] { AddCommand(""); }),
+            "\aADD/CAT/CONCAT\nSyntax = ADD <File to Add> <File to Add To>\n"
+            "e.g.     ADD MYFILE1.DOC MYFILE2.DOC\n");
+}
+
+struct RefusalCase {
+  std::string rest;
+  std::string message;
+};
+
+class AddRefusalTest : public AddFileTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(AddRefusalTest, RefusesAndTouchesNothing) {
+  EXPECT_EQ(Run("", [] { AddCommand(GetParam().rest); }), "\a" + GetParam().message + "\n");
+  EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
+  EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n");
+  EXPECT_FALSE(HostPathExists(Host("new.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, AddRefusalTest,
+    ::testing::Values(RefusalCase{"A.TXT A.TXT", "I cannot add a file to itself!"},
+                      // Two spellings of one file are one file.
+                      RefusalCase{"A.TXT C:\\A.TXT", "I cannot add a file to itself!"},
+                      RefusalCase{"A.TXT NEW.TXT", "I cannot find NEW.TXT"},
+                      RefusalCase{"NEW.TXT B.TXT", "I cannot find NEW.TXT"},
+                      RefusalCase{"*.TXT B.TXT", "Do not use Wild Cards!"},
+                      RefusalCase{"A.TXT B.?XT", "Do not use Wild Cards!"},
+                      RefusalCase{"A.TXT", "Insufficient number of parameters!"},
+                      RefusalCase{"A.TXT Q:\\B.TXT", "I cannot find Q:\\B.TXT"}));
+
+TEST_F(AddFileTest, AReadOnlyTargetCannotBeOpened) {
+  ::chmod(Host("b.txt").c_str(), 0444);
+  EXPECT_EQ(Run("", [] { AddCommand("A.TXT B.TXT"); }), "\aI cannot open C:\\B.TXT!\n");
+  EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n");
+}
+
+TEST_F(AddFileTest, OneFileReachedThroughTwoDrivesIsAddedOnce) {
+  // D:\LINK.TXT is C:\A.TXT under another name: the copy must not chase its own end.
+  const std::string d = machine_.AddDrive('D');
+  machine_.LoadInProcess();
+  ASSERT_EQ(::symlink(Host("a.txt").c_str(), (d + "/link.txt").c_str()), 0);
+  Run("", [] { AppendFile("C:\\A.TXT", "D:\\LINK.TXT"); });
+  EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\nfrom a\r\n");
+}
+}  // namespace
