@@ -121,3 +121,26 @@ TEST_F(TreeCommandTest, SeekWithTheNukeFlagRemovesTheTree) {
 
 INSTANTIATE_TEST_SUITE_P(Verbs, DeleteTreeTest, ::testing::Values("DELTREE", "NUKE"));
 }  // namespace
+
+namespace {
+// A host tree that goes deeper than a DOS directory path may reach (66 characters):
+// the levels beyond it cannot be entered, so they and the directories above them stay,
+// each reported, and nothing else breaks.
+TEST_F(TreeCommandTest, ATreeDeeperThanThePathLimit) {
+  std::string deep = "work/deep";
+  for (int i = 0; i < 12; ++i) deep += "/level" + std::to_string(i);
+  WriteHostFile(C(deep + "/hidden.txt"), "far down");
+  std::string out = Run("yy", [] { TreeCommand("DELTREE", "C:\\WORK"); });
+  EXPECT_THAT(out, HasSubstr("I could not remove directory"));
+  EXPECT_FALSE(HostPathExists(C("work/sub")));
+  EXPECT_FALSE(HostPathExists(C("work/a.txt")));
+  EXPECT_TRUE(HostPathExists(C(deep + "/hidden.txt")));
+  EXPECT_EQ(CurrentDirectory(), "C:\\");
+}
+
+TEST_F(TreeCommandTest, SeekOnADriveThatDoesNotExistFindsNothing) {
+  std::string out = Run("", [] { TreeCommand("SEEK", "Q:\\*.BAK"); });
+  EXPECT_THAT(out, HasSubstr("0 files, occupying 0 bytes."));
+  EXPECT_EQ(CurrentDirectory(), "C:\\");
+}
+}  // namespace
