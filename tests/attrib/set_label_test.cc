@@ -1,4 +1,6 @@
 // SETLABEL: creating and renaming a drive's label, and the refusals.
+#include <sys/stat.h>
+
 #include <string>
 
 #include <gmock/gmock.h>
@@ -76,4 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"C:\\", "BACKUP", " SETLABEL <drive> <new name>"},
                       RefusalCase{"C:", "", " SETLABEL <drive> <new name>"},
                       RefusalCase{"C:", "TWELVECHARSX", "Label cannot be more than 11 characters!"}));
+}  // namespace
+
+namespace {
+TEST_F(SetLabelTest, AWriteProtectedRootFails) {
+  WriteHostFile(LabelFile(), "OLD\n");
+  ASSERT_EQ(::chmod(machine_.DriveC().c_str(), 0555), 0);
+  std::string out = Run("", [] { SetLabelCommand("C:", "NEW"); });
+  ::chmod(machine_.DriveC().c_str(), 0755);
+  EXPECT_THAT(out, HasSubstr("I am unable to set the label for drive C"));
+  EXPECT_EQ(Trim(StoredLabel()), "OLD");
+}
 }  // namespace
