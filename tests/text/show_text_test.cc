@@ -66,7 +66,9 @@ TEST_F(ShowTextTest, EmptyFileShowsOneEmptyLine) {
 
 TEST_F(ShowTextTest, LongLineIsCutAndTheRestSkipped) {
   WriteHostFile(Host("wide.txt"), std::string(100, 'a') + std::string(50, 'b') + "\nnext\n");
-  EXPECT_EQ(Run("", [] { ShowTextFile("WIDE.TXT"); }), std::string(100, 'a') + "\nnext\n");
+  // The console wraps at its 80th column.
+  EXPECT_EQ(Run("", [] { ShowTextFile("WIDE.TXT"); }),
+            std::string(80, 'a') + "\n" + std::string(20, 'a') + "\nnext\n");
 }
 
 TEST_F(ShowTextTest, LineEndsOfEveryKindAndTabs) {
