@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commands/file_commands.h"
+#include "commands/tree_engine.h"
 #include "foundation/console.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -73,8 +74,13 @@ int Run(const fs::path& prefix) {
   std::string out = ConsoleTakeTranscript();
   size_t found = 0;
   for (size_t at = out.find(".BAK "); at != std::string::npos; at = out.find(".BAK ", at + 1)) ++found;
-  std::printf("seek_ms %.1f\nlisted %zu\ntranscript_bytes %zu\n",
-              std::chrono::duration<double, std::milli>(elapsed).count(), found, out.size());
+  // The directory scan alone, to tell the scan from the visit of each directory.
+  auto scan_start = std::chrono::steady_clock::now();
+  size_t scanned = ScanDirectoryTree("C:\\SEEKB").size();
+  auto scan = std::chrono::steady_clock::now() - scan_start;
+  std::printf("seek_ms %.1f\nscan_ms %.1f\ndirectories %zu\nlisted %zu\ntranscript_bytes %zu\n",
+              std::chrono::duration<double, std::milli>(elapsed).count(),
+              std::chrono::duration<double, std::milli>(scan).count(), scanned, found, out.size());
   return 0;
 }
 }  // namespace

@@ -5,7 +5,7 @@
 set -eu
 build=${1:?usage: seek_bench.sh <build-dir>}
 cmake --build "$build" --target seek_bench >/dev/null
-bin=$build/seek_bench
+bin=$build/bench/seek_bench
 work=$(mktemp -d "${TMPDIR:-/tmp}/seek-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 "$bin" make "$work/prefix"
