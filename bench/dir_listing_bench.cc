@@ -38,11 +38,14 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Runs `arguments` (no shell) with its standard output in `output`.
-bool RunProgram(std::vector<std::string> arguments, const std::string& output) {
+// Runs `arguments` (no shell) with its standard output in `output` and, when given,
+// its standard input from the file `input`.
+bool RunProgram(std::vector<std::string> arguments, const std::string& output,
+                const std::string& input = "") {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -93,6 +96,20 @@ int main(int argc, char** argv) {
     }
     ls_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   }
+  // The whole shell program for comparison: start-up, one DIR typed at its prompt,
+  // end of input. Found beside this program's folder in the build tree.
+  const fs::path hoxnuv = fs::weakly_canonical(fs::path(argv[0])).parent_path().parent_path() / "hoxnuv";
+  std::vector<double> shell_seconds;
+  if (fs::exists(hoxnuv)) {
+    const std::string keys = prefix + "/keys.txt";
+    std::ofstream(keys) << "dir c:\\bench > c:\\list2.txt\r";
+    setenv("NUV_DISPLAY", "plain", 1);
+    for (int round = 0; round < rounds; ++round) {
+      const auto start = Clock::now();
+      RunProgram({hoxnuv.string()}, prefix + "/shell-out.txt", keys);
+      shell_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
   const uintmax_t listing_size = fs::file_size(prefix + "/drive_c/list.txt");
 
   rusage self{};
@@ -110,6 +127,10 @@ int main(int argc, char** argv) {
   std::printf("DIR > file  median    %.3f ms  (listing %ju bytes)\n", dir_median * 1e3, listing_size);
   std::printf("ls -l > file median   %.3f ms\n", ls_median * 1e3);
   std::printf("ratio DIR / ls        %.2f (limit 2.00)\n", dir_median / ls_median);
+  if (!shell_seconds.empty()) {
+    std::printf("hoxnuv start + DIR + end median %.3f ms (ratio to ls %.2f)\n",
+                Median(shell_seconds) * 1e3, Median(shell_seconds) / ls_median);
+  }
   std::printf("peak memory: DIR (whole bench process) %ld KiB, ls -l %ld KiB\n", self.ru_maxrss,
               ls_peak_kib);
   if (std::getenv("NUV_BENCH_KEEP") == nullptr) fs::remove_all(prefix);
