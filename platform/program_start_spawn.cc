@@ -48,7 +48,7 @@ struct SpawnAttributes {
   SpawnAttributes& operator=(const SpawnAttributes&) = delete;
 };
 
-SpawnOutcome Spawn(const std::vector<std::string>& argv, bool background) {
+SpawnOutcome Spawn(const std::vector<std::string>& argv, bool background, bool quiet) {
   SpawnOutcome outcome;
   if (argv.empty()) {
     outcome.error = ENOENT;
@@ -58,6 +58,10 @@ SpawnOutcome Spawn(const std::vector<std::string>& argv, bool background) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (background) posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (quiet) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
   std::vector<char*> pointers = ArgumentPointers(argv);
   pid_t pid = -1;
   int rc = posix_spawn(&pid, argv[0].c_str(), &actions, &attributes.attr, pointers.data(), environ);
@@ -109,7 +113,7 @@ SpawnOutcome RunInForeground(const std::vector<std::string>& argv) {
   SpawnOutcome outcome;
   {
     IgnoreTerminalSignals quiet;
-    outcome = Spawn(argv, false);
+    outcome = Spawn(argv, false, false);
     if (outcome.pid > 0) {
       int status = 0;
       while (waitpid(outcome.pid, &status, 0) < 0 && errno == EINTR) {
@@ -120,8 +124,8 @@ SpawnOutcome RunInForeground(const std::vector<std::string>& argv) {
   return outcome;
 }
 
-SpawnOutcome StartInBackground(const std::vector<std::string>& argv) {
-  return Spawn(argv, true);
+SpawnOutcome StartInBackground(const std::vector<std::string>& argv, bool quiet) {
+  return Spawn(argv, true, quiet);
 }
 
 bool ReapIfFinished(pid_t pid) {

@@ -16,9 +16,10 @@ struct SpawnOutcome {
 // the call returns when the program has ended. Ctrl+C reaches the program only.
 SpawnOutcome RunInForeground(const std::vector<std::string>& argv);
 
-// Starts `argv` detached: its own process group, standard input from /dev/null.
-// The caller reaps it (ReapIfFinished).
-SpawnOutcome StartInBackground(const std::vector<std::string>& argv);
+// Starts `argv` detached: its own process group, standard input from /dev/null;
+// `quiet` sends its output there too (helpers such as sound players, whose chatter
+// would land in the console). The caller reaps it (ReapIfFinished).
+SpawnOutcome StartInBackground(const std::vector<std::string>& argv, bool quiet = false);
 
 // True when the process has ended (it is reaped then); false while it runs.
 bool ReapIfFinished(pid_t pid);

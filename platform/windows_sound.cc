@@ -36,7 +36,7 @@ bool SndPlaySound(std::string_view dos_file) {
     std::vector<std::string> argv = {program};
     if (std::string_view(player) == "aplay") argv.push_back("-q");
     argv.push_back(host);
-    SpawnOutcome outcome = StartInBackground(argv);
+    SpawnOutcome outcome = StartInBackground(argv, true);
     if (outcome.pid <= 0) continue;
     players.push_back(outcome.pid);
     return true;
