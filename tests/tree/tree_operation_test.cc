@@ -193,6 +193,27 @@ TEST_F(TreeOperationTest, RecursiveCopyRecreatesTheTreeBelowTheTarget) {
   EXPECT_EQ(CurrentDirectory(), "C:\\SRC\\A");
 }
 
+TEST_F(TreeOperationTest, TargetSubdirectoryThatCannotBeMadeTakesTheFilesItself) {
+  MakeFile("src/subdir01/x.txt", "xx");
+  // C:\DST12345\DST12345\... is 60 characters; one more level passes DOS's 66.
+  std::string host = "dst12345";
+  std::string dos = "C:\\DST12345";
+  for (int i = 0; i < 6; ++i) {
+    host += "/dst12345";
+    dos += "\\DST12345";
+  }
+  MakeDir(host);
+  ASSERT_EQ(dos.size(), 65u);
+  const std::string out =
+      Run("", [&] { TreeOperation("C:\\SRC\\*.TXT", "COPY", dos + " /S"); });
+  std::string unwrapped = out;  // the long lines wrap at the console's 80th column
+  std::erase(unwrapped, '\n');
+  EXPECT_THAT(unwrapped, HasSubstr("Could not create " + dos + "\\SUBDIR01. Will copy to " +
+                                   dos + "    Copying X.TXT to " + dos + " ... "));
+  EXPECT_EQ(ReadHostFile(Host(host + "/x.txt")), "xx");
+  EXPECT_THAT(out, HasSubstr("    1 files COPIED.\n"));
+}
+
 TEST_F(TreeOperationTest, FlatCopyPutsEveryMatchIntoTheTarget) {
   MakeSmallTree();
   MakeDir("flat");
