@@ -75,6 +75,7 @@ struct DisplayEvent {
   int position = 0;  // for kThumbPosition
   int client_columns = 0, client_rows = 0;
   bool focused = false;
+  int x = 0, y = 0;  // kMouse: where the button was pressed, in display cells
 };
 
 enum class BoxIcon { kNone, kStop, kExclamation, kInformation };

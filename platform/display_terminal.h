@@ -1,0 +1,105 @@
+// The full-screen terminal display (ncurses, wide characters). Row 0 is the title row
+// with the caption, the close mark and the hourglass; below it the client area with
+// the vertical scroll bar in the last column and the horizontal one in the last row.
+// Internal to the platform layer.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+
+#include "platform/display.h"
+#include "platform/display_charset.h"
+
+// The colour pairs the terminal display draws with.
+enum TerminalPair : short {
+  kPairText = 1,      // console cells
+  kPairWallpaper,     // client area not covered by cells
+  kPairTitle,         // active caption
+  kPairTitleInactive,
+  kPairScrollBar,
+  kPairBox,
+  kPairBoxCaption,
+  kPairButton,
+  kPairButtonFocus,
+  kPairCount
+};
+
+// Sets up the colour pairs for `colours` (true colour where the terminal can, else the
+// nearest palette colour; the terminal's own colours when the scheme is disabled).
+void SetUpTerminalColours(const DisplayColours& colours, bool direct_colour);
+// The terminal description to use: a direct-colour variant of TERM when COLORTERM
+// says the terminal takes 24-bit colour and such a description exists; else "".
+const char* DirectColourTerminalName();
+
+// Puts the terminal back to how the program found it, from a signal handler too.
+void InstallTerminalRestore();
+void RemoveTerminalRestore();
+// Whether the terminal hung up (SIGHUP) since the display started.
+bool TerminalHungUp();
+
+struct TerminalLayout {
+  int width = 0, height = 0;          // the whole terminal
+  int client_columns = 0, client_rows = 0;
+};
+
+class TerminalDisplay : public Display {
+ public:
+  TerminalDisplay();
+  ~TerminalDisplay() override;
+
+  void Open(const DisplayScreen& screen, const DisplayWindowSettings& settings) override;
+  void Destroy() override;
+  void ClientSize(int& columns, int& rows) override;
+  void Text(std::string_view) override {}
+  void NewLine() override {}
+  void Backspace() override {}
+  void Beep() override;
+  void SpanChanged(int, int, int) override { dirty_ = true; }
+  void ScrolledUp() override { dirty_ = true; }
+  void ViewMoved(int, int) override { dirty_ = true; }
+  void Invalidate() override { dirty_ = true; }
+  void StateChanged() override;
+  bool NextEvent(DisplayEvent& event, bool wait) override;
+  int MessageBox(const DisplayBox& box) override;
+  void WindowRect(int& left, int& top, int& right, int& bottom) override;
+  void Suspend() override;
+  void Resume() override;
+  void Shutdown() override;
+
+ private:
+  void Start();
+  void Stop();
+  TerminalLayout Layout() const;
+  const DisplayCharset& Charset() const;
+  // Draws everything into the curses screen and sends the changes to the terminal.
+  void Paint();
+  void PaintTitle(const TerminalLayout& layout);
+  void PaintClient(const TerminalLayout& layout);
+  void PaintScrollBars(const TerminalLayout& layout);
+  void PlaceCaret(const TerminalLayout& layout);
+  // Reads what the terminal has sent into `pending_`; with `wait` blocks until
+  // something arrives. False when the terminal is gone.
+  bool ReadInput(bool wait);
+  void Translate(int status, wint_t key);
+  void TranslateMouse();
+  void QueueClose();
+  void QueueResize();
+  // The box's own loop: draws it and returns the answer.
+  int RunBox(const DisplayBox& box);
+
+  const DisplayScreen* screen_ = nullptr;
+  DisplayWindowSettings window_;
+  bool started_ = false;
+  bool suspended_ = false;
+  bool dirty_ = true;
+  bool closed_ = false;
+  bool direct_colour_ = false;
+  bool shown_wait_cursor_ = false;
+  std::chrono::steady_clock::time_point last_paint_{};
+  std::deque<DisplayEvent> pending_;
+  struct _win_st* input_ = nullptr;  // never drawn on, so reading never repaints
+  // Keys read while a box is up but meant for it.
+  std::deque<DisplayEvent> box_keys_;
+  bool in_box_ = false;
+};

@@ -1,0 +1,121 @@
+// The terminal display in a real terminal emulator (tmux): the caption, the text, the
+// message boxes and the answers typed at them, the line editor, Ctrl+C, resizing and
+// the close key. Skipped when tmux is not installed.
+#include <gtest/gtest.h>
+
+#include "tests/terminal/tmux_session.h"
+
+namespace {
+
+class TerminalDisplayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (TmuxSession::TmuxPath().empty()) GTEST_SKIP() << "tmux is not installed";
+  }
+  TempMachine machine_;
+};
+
+// Answers the first two boxes of the tour and waits for the question.
+void ReachTheQuestion(TmuxSession& session) {
+  ASSERT_TRUE(session.WaitFor("Information box")) << session.Screen();
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor("A warning")) << session.Screen();
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor("Answer the question?")) << session.Screen();
+}
+
+TEST_F(TerminalDisplayTest, ShowsCaptionTextScrollBarsAndABoxOfThreeLines) {
+  TmuxSession session(machine_, ConsoleDrivePath(), {});
+  ASSERT_TRUE(session.WaitFor("Information box")) << session.Screen();
+  std::string screen = session.Screen();
+  EXPECT_NE(screen.find("CONSOLE TEST"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Line 30 of the scrolling test"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("second line"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("third line"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("\xe2\x96\xb2"), std::string::npos) << screen;  // the bar's up arrow
+  EXPECT_NE(screen.find("\xe2\x97\x84"), std::string::npos) << screen;  // and left arrow
+  EXPECT_NE(screen.find("OK"), std::string::npos) << screen;
+}
+
+struct AnswerCase {
+  const char* name;
+  std::vector<std::string> keys;
+  const char* result;
+};
+
+class TerminalAnswerTest : public TerminalDisplayTest,
+                           public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(TerminalAnswerTest, KeyAnswersTheQuestion) {
+  TmuxSession session(machine_, ConsoleDrivePath(), {});
+  ReachTheQuestion(session);
+  for (const std::string& key : GetParam().keys) session.SendKeys(key);
+  EXPECT_TRUE(session.WaitFor(GetParam().result)) << session.Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TerminalAnswerTest,
+    testing::Values(AnswerCase{"LowerY", {"y"}, "ANSWER YES"},
+                    AnswerCase{"UpperN", {"N"}, "ANSWER NO"},
+                    AnswerCase{"EnterIsYes", {"Enter"}, "ANSWER YES"},
+                    AnswerCase{"TabThenEnterIsNo", {"Tab", "Enter"}, "ANSWER NO"},
+                    AnswerCase{"RightThenEnterIsNo", {"Right", "Enter"}, "ANSWER NO"},
+                    AnswerCase{"OtherKeysIgnored", {"x", "q", "y"}, "ANSWER YES"}),
+    [](const testing::TestParamInfo<AnswerCase>& p) { return p.param.name; });
+
+TEST_F(TerminalDisplayTest, LineEditorKeyAndInactiveCaptionThenCloseKey) {
+  TmuxSession session(machine_, ConsoleDrivePath(), {});
+  ReachTheQuestion(session);
+  session.SendKeys("y");
+  ASSERT_TRUE(session.WaitFor("Type a line>")) << session.Screen();
+  session.SendKeys("caf\xc3\xa9 x", true);
+  session.SendKeys("BSpace");
+  session.SendKeys("ok");
+  session.SendKeys("Enter");
+  EXPECT_TRUE(session.WaitFor("LINE [caf\xc3\xa9 ok]")) << session.Screen();
+  session.SendKeys("q");
+  EXPECT_TRUE(session.WaitFor("KEY 113")) << session.Screen();
+  ASSERT_TRUE(session.WaitFor("Clear and finish?")) << session.Screen();
+  session.SendKeys("y");
+  EXPECT_TRUE(session.WaitFor("Cleared. Finished.")) << session.Screen();
+  EXPECT_TRUE(session.WaitFor("(Inactive CONSOLE TEST)")) << session.Screen();
+  session.SendKeys("C-\\");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+TEST_F(TerminalDisplayTest, CtrlCEndsWith255AndLeavesTheWindowInactive) {
+  TmuxSession session(machine_, ConsoleDrivePath(), {});
+  ReachTheQuestion(session);
+  session.SendKeys("n");
+  ASSERT_TRUE(session.WaitFor("Type a line>")) << session.Screen();
+  session.SendKeys("C-c");
+  EXPECT_TRUE(session.WaitFor("(Inactive CONSOLE TEST)")) << session.Screen();
+  session.SendKeys("C-c");  // does nothing any more
+  session.SendKeys("C-\\");
+  EXPECT_EQ(session.WaitForExit(), 255);
+}
+
+TEST_F(TerminalDisplayTest, ResizeMovesTheScrollBars) {
+  TmuxSession session(machine_, ConsoleDrivePath(), {});
+  ASSERT_TRUE(session.WaitFor("Information box")) << session.Screen();
+  session.Resize(50, 15);
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor("A warning")) << session.Screen();
+  std::string screen = session.Screen();
+  // The vertical bar's arrow now sits in column 50 of the second row.
+  std::string second_row = screen.substr(screen.find('\n') + 1);
+  second_row = second_row.substr(0, second_row.find('\n'));
+  EXPECT_NE(second_row.find("\xe2\x96\xb2"), std::string::npos) << screen;
+  EXPECT_LE(second_row.size(), 52u) << screen;
+}
+
+TEST_F(TerminalDisplayTest, ClosingTheWindowWhileRunningEndsWith255) {
+  TmuxSession session(machine_, ConsoleDrivePath(), {});
+  ReachTheQuestion(session);
+  session.SendKeys("y");
+  ASSERT_TRUE(session.WaitFor("Type a line>")) << session.Screen();
+  session.SendKeys("C-\\");
+  EXPECT_EQ(session.WaitForExit(), 255);
+}
+
+}  // namespace
