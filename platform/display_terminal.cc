@@ -86,7 +86,7 @@ void TerminalDisplay::Start() {
   if (direct[0] != '\0' && newterm(direct, stdout, stdin) != nullptr) {
     direct_colour_ = true;
   } else {
-    initscr();
+    newterm(nullptr, stdout, stdin);  // checked when the display was chosen
   }
   raw();  // Ctrl+C and the other control keys arrive as characters
   noecho();
@@ -300,5 +300,7 @@ bool TerminalDisplay::NextEvent(DisplayEvent& event, bool wait) {
 
 std::unique_ptr<Display> MakeTerminalDisplay() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+  // A terminal without a usable description gets the plain display instead.
+  if (!TerminalDescriptionUsable()) return nullptr;
   return std::make_unique<TerminalDisplay>();
 }

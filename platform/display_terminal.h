@@ -35,6 +35,8 @@ const char* DirectColourTerminalName();
 // Puts the terminal back to how the program found it, from a signal handler too.
 void InstallTerminalRestore();
 void RemoveTerminalRestore();
+// Whether TERM names a terminal description curses can use.
+bool TerminalDescriptionUsable();
 // Whether the terminal hung up (SIGHUP) since the display started.
 bool TerminalHungUp();
 

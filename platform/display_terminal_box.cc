@@ -133,16 +133,20 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
 
   in_box_ = true;
   int answer = 0;
+  bool read_more = false;
   while (answer == 0) {
-    dirty_ = true;
-    Paint();  // the console, then the box over it
-    draw(layout_box());
-    if (!ReadInput(true)) {
-      QueueClose();  // the terminal went away: No, and the window is closing
-      answer = box.yes_no ? kBoxNo : kBoxOk;
-      break;
+    if (read_more) {
+      dirty_ = true;
+      Paint();  // the console, then the box over it
+      draw(layout_box());
+      if (!ReadInput(true)) {
+        QueueClose();  // the terminal went away: No, and the window is closing
+        answer = box.yes_no ? kBoxNo : kBoxOk;
+        break;
+      }
     }
-    // Keys for the box are taken from the front; events for the console stay queued.
+    read_more = true;
+    // Keys for the box are taken in order; events for the console stay queued.
     std::deque<DisplayEvent> keep;
     while (!pending_.empty() && answer == 0) {
       DisplayEvent event = pending_.front();

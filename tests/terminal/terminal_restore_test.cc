@@ -21,8 +21,9 @@ namespace {
 
 class PtyProgram {
  public:
-  PtyProgram(const TempMachine& machine, const std::string& program) {
-    winsize size{24, 80, 0, 0};
+  PtyProgram(const TempMachine& machine, const std::string& program,
+             unsigned short columns = 80, unsigned short rows = 24) {
+    winsize size{rows, columns, 0, 0};
     EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
     std::string prefix = "NUV_PREFIX=" + machine.prefix();
     pid_ = fork();
@@ -86,6 +87,18 @@ class PtyProgram {
     close(master_);
     master_ = -1;
   }
+  // Reads until the program has written nothing for a while: it waits for a key.
+  void Settle() {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (size_t seen = output_.size() + 1; seen != output_.size();) {
+      seen = output_.size();
+      if (std::chrono::steady_clock::now() > give_up || !ReadSome(300)) return;
+    }
+  }
+  void Type(const std::string& keys) {
+    ssize_t written = write(master_, keys.data(), keys.size());
+    EXPECT_EQ(written, static_cast<ssize_t>(keys.size()));
+  }
   void Signal(int signal_number) { kill(pid_, signal_number); }
   // The slave side's modes, as the program left them.
   termios Modes() {
@@ -130,5 +143,29 @@ TEST_P(TerminalRestoreSignalTest, FatalSignalRestoresTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalRestoreSignalTest,
                          testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGSEGV));
+
+struct SizeCase {
+  unsigned short columns, rows;
+};
+
+class TerminalTooSmallTest : public testing::TestWithParam<SizeCase> {};
+
+// Boxes and the console still work (cut) in a terminal too small for the chrome.
+TEST_P(TerminalTooSmallTest, EverythingStillAnswers) {
+  TempMachine machine;
+  PtyProgram program(machine, ConsoleDrivePath(), GetParam().columns, GetParam().rows);
+  // OK, OK, Yes, a line, a key, No to the last question, then the close key.
+  for (const char* keys : {"\r", "\r", "y", "abc\r", "k", "n", "\x1c"}) {
+    program.Settle();
+    program.Type(keys);
+  }
+  int status = program.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status << program.output();
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TerminalTooSmallTest,
+                         testing::Values(SizeCase{1, 1}, SizeCase{2, 2}, SizeCase{3, 3},
+                                         SizeCase{10, 4}, SizeCase{20, 6}));
 
 }  // namespace
