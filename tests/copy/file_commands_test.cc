@@ -235,3 +235,26 @@ TEST_F(FileCommandsTest, DeleteProtectedFileAnsweredNo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileCommandsTest, CopyConAndMoveConTakeTypedLines) {
+  struct Case {
+    void (*handler)(std::string_view);
+    const char* rest;
+    const char* file;
+  } cases[] = {{CopyCommand, "CON NOTE.TXT", "C:\\WORK\\NOTE.TXT"},
+               {MoveCommand, "CON MEMO.TXT", "C:\\WORK\\MEMO.TXT"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rest);
+    std::string shown = Command(c.handler, c.rest, "first line\nsecond line\nend\n");
+    EXPECT_THAT(shown, HasSubstr(" created, with 2 lines of text"));
+    EXPECT_THAT(shown, Not(HasSubstr("BOX MOVE")));
+    const std::string content = Content(c.file);
+    EXPECT_THAT(content, HasSubstr("first line"));
+    EXPECT_THAT(content, HasSubstr("second line"));
+    EXPECT_THAT(content, Not(HasSubstr("end")));
+  }
+}
+
+}  // namespace
