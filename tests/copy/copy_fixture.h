@@ -31,9 +31,23 @@ class CopyFixture : public ::testing::Test {
   // Extra host set-up before the machine is loaded (mounts, drive maps).
   virtual void BeforeLoad() {}
 
-  // A file on drive C given by its DOS path below C:\ ("WORK\A.TXT").
+  // Writes a file through the DOS layer, so that it lands in the directory the
+  // machine sees under that name.
+  void Put(const std::string& dos_path, const std::string& content) {
+    DosFile file;
+    ASSERT_EQ(file.Create(dos_path), kDosOk) << dos_path;
+    size_t written = 0;
+    ASSERT_EQ(file.Write(content.data(), content.size(), written), kDosOk) << dos_path;
+    ASSERT_EQ(written, content.size()) << dos_path;
+    ASSERT_EQ(file.Close(), kDosOk) << dos_path;
+  }
+  // A file on drive C by its path below C:\ ("WORK/A.TXT").
   void PutC(const std::string& relative, const std::string& content) {
-    WriteHostFile(machine_.DriveC() + "/" + HostRelative(relative), content);
+    std::string dos_path = "C:\\" + relative;
+    for (char& c : dos_path) {
+      if (c == '/') c = '\\';
+    }
+    Put(dos_path, content);
   }
   void MakeDirC(const std::string& relative) {
     ASSERT_EQ(DosMkDir("C:\\" + relative), kDosOk) << relative;
@@ -59,13 +73,6 @@ class CopyFixture : public ::testing::Test {
     ConsoleUseTranscript(keys);
     action();
     return ConsoleTakeTranscript();
-  }
-
-  static std::string HostRelative(std::string path) {
-    for (char& c : path) {
-      if (c == '\\') c = '/';
-    }
-    return path;
   }
 
   TempMachine machine_;

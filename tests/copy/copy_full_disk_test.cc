@@ -95,7 +95,7 @@ TEST_F(SmallDiskTest, CopyCommandCountsOnlyGoodCopies) {
   std::string shown = Run([] { CopyCommand("*.DAT E:\\"); });
   EXPECT_THAT(shown, HasSubstr("Insufficent Space on Target Drive for this File!"));
   EXPECT_THAT(shown, EndsWith("3 file(s) copied.\n"));
-  EXPECT_EQ(Content("E:\\C.DAT"), std::string(300 * kKiB, 'c'));
+  EXPECT_TRUE(Content("E:\\C.DAT") == std::string(300 * kKiB, 'c'));
   EXPECT_FALSE(Exists("E:\\D.DAT"));
 }
 

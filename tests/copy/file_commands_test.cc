@@ -214,7 +214,7 @@ TEST_F(FileCommandsTest, DeleteClearsTheBatchFlag) {
 TEST_F(FileCommandsTest, DeleteDirectoryOnAnotherDriveLeavesThatDriveAtItsParent) {
   ASSERT_EQ(DosMkDir("D:\\OLD"), kDosOk);
   ASSERT_EQ(DosMkDir("D:\\OLD\\DEEP"), kDosOk);
-  WriteHostFile(drive_d_ + "/OLD/DEEP/X.TXT", "x");
+  Put("D:\\OLD\\DEEP\\X.TXT", "x");
   ASSERT_EQ(DosChDir("D:\\OLD\\DEEP"), kDosOk);
   ASSERT_EQ(DosChDir("C:\\WORK"), kDosOk);
   std::string shown = Command(DeleteCommand, "D:\\OLD\\DEEP", "y");
