@@ -39,12 +39,8 @@ bool Settled(const struct timespec& mtime, const struct timespec& read_started) 
   return age > kSettleNanoseconds;
 }
 
-void Remember(const std::shared_ptr<const DirTable>& table, const struct timespec& read_started) {
+void Remember(const std::shared_ptr<const DirTable>& table) {
   auto& cache = Cache();
-  if (!Settled(table->mtime, read_started)) {
-    cache.erase(table->host_dir);
-    return;
-  }
   if (cache.size() >= kCacheCapacity) cache.clear();
   cache[table->host_dir] = table;
 }
@@ -104,10 +100,27 @@ void AssignShortNames(std::vector<DirEntry>& entries, const std::vector<bool>& p
 }  // namespace
 
 int DirTable::FindDosName(std::string_view oem_upper) const {
-  auto it = std::lower_bound(entries.begin(), entries.end(), oem_upper,
+  auto sorted_end = entries.begin() + static_cast<std::ptrdiff_t>(sorted_count);
+  auto it = std::lower_bound(entries.begin(), sorted_end, oem_upper,
                              [](const DirEntry& e, std::string_view n) { return e.dos_name < n; });
-  if (it != entries.end() && it->dos_name == oem_upper) return static_cast<int>(it - entries.begin());
+  if (it != sorted_end && it->dos_name == oem_upper && !it->removed) {
+    return static_cast<int>(it - entries.begin());
+  }
+  if (added_by_dos_name.empty()) return -1;
+  auto added = added_by_dos_name.find(std::string(oem_upper));
+  if (added != added_by_dos_name.end() && !entries[added->second].removed) return added->second;
   return -1;
+}
+
+void DirTable::Index() const {
+  if (indexed_) return;
+  by_host_name_.reserve(entries.size());
+  by_upper_host_name_.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    by_host_name_[entries[i].host_name] = static_cast<int>(i);
+    by_upper_host_name_.emplace(DosUpper(Utf8ToOem(entries[i].host_name)), static_cast<int>(i));
+  }
+  indexed_ = true;
 }
 
 int DirTable::Find(std::string_view oem_name) const {
@@ -115,17 +128,27 @@ int DirTable::Find(std::string_view oem_name) const {
   int index = FindDosName(upper);
   if (index >= 0) return index;
   // A long host name typed in full, in any case.
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (DosUpper(Utf8ToOem(entries[i].host_name)) == upper) return static_cast<int>(i);
-  }
+  Index();
+  auto it = by_upper_host_name_.find(upper);
+  if (it != by_upper_host_name_.end() && !entries[it->second].removed) return it->second;
   return -1;
 }
 
 int DirTable::FindHostName(std::string_view host_name) const {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].host_name == host_name) return static_cast<int>(i);
-  }
+  Index();
+  auto it = by_host_name_.find(std::string(host_name));
+  if (it != by_host_name_.end() && !entries[it->second].removed) return it->second;
   return -1;
+}
+
+void DirTable::Add(DirEntry entry) {
+  int index = static_cast<int>(entries.size());
+  added_by_dos_name[entry.dos_name] = index;
+  if (indexed_) {
+    by_host_name_[entry.host_name] = index;
+    by_upper_host_name_[DosUpper(Utf8ToOem(entry.host_name))] = index;
+  }
+  entries.push_back(std::move(entry));
 }
 
 std::string HostJoin(std::string_view dir, std::string_view name) {
@@ -209,8 +232,10 @@ int ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const 
   AssignShortNames(table->entries, program);
   std::sort(table->entries.begin(), table->entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.dos_name < b.dos_name; });
+  table->sorted_count = table->entries.size();
+  table->settled = Settled(table->mtime, read_started);
   out = table;
-  Remember(out, read_started);
+  Remember(out);
   return kDosOk;
 }
 
@@ -220,7 +245,7 @@ int TableForOpenDirectory(int dir_fd, const std::string& host_dir,
   auto it = cache.find(host_dir);
   if (it != cache.end()) {
     struct stat st {};
-    if (fstat(dir_fd, &st) == 0 && SameVersion(*it->second, st)) {
+    if (it->second->settled && fstat(dir_fd, &st) == 0 && SameVersion(*it->second, st)) {
       table = it->second;
       fresh = false;
       return kDosOk;
@@ -255,19 +280,99 @@ int LoadDirTable(const std::string& host_dir, bool fresh, std::shared_ptr<const 
   return result;
 }
 
+namespace {
+
+bool HostEntryExists(const std::string& host_dir, const std::string& host_name) {
+  struct stat st {};
+  return fstatat(AT_FDCWD, HostJoin(host_dir, host_name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Could a host entry for `oem_name` have appeared unseen since the table was read?
+// Checks the spellings a new entry usually has: as typed, lower case and upper case.
+bool SpellingExists(const std::string& host_dir, std::string_view oem_name) {
+  std::string typed = OemToUtf8(oem_name);
+  std::string lower = OemToUtf8(DosLower(oem_name));
+  std::string upper = OemToUtf8(DosUpper(oem_name));
+  return HostEntryExists(host_dir, typed) || (lower != typed && HostEntryExists(host_dir, lower)) ||
+         (upper != typed && HostEntryExists(host_dir, upper));
+}
+
+// The cached table of `host_dir` for a change this program makes; a table shared
+// with a running search is copied first.
+DirTable* TableToChange(const std::string& host_dir) {
+  auto& cache = Cache();
+  auto it = cache.find(host_dir);
+  if (it == cache.end()) return nullptr;
+  if (it->second.use_count() > 1) it->second = std::make_shared<DirTable>(*it->second);
+  // Every table is made non-const by ReadDirTable; the cache holds the only reference.
+  return const_cast<DirTable*>(it->second.get());
+}
+
+// After a change of our own: the directory's new time, so the table stays current.
+void Restamp(DirTable& table) {
+  struct stat st {};
+  if (stat(table.host_dir.c_str(), &st) != 0) {
+    Cache().erase(table.host_dir);
+    return;
+  }
+  table.mtime = st.st_mtim;
+  table.dir_stat = st;
+  table.settled = false;
+}
+
+}  // namespace
+
 int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
                       std::shared_ptr<const DirTable>& table, int& index) {
   index = -1;
-  bool cached = Cache().count(host_dir) != 0;
-  int result = LoadDirTable(host_dir, false, table);
+  auto& cache = Cache();
+  auto it = cache.find(host_dir);
+  if (it != cache.end()) {
+    std::shared_ptr<const DirTable> cached = it->second;
+    struct stat st {};
+    if (stat(host_dir.c_str(), &st) != 0) {
+      cache.erase(it);
+      return DosErrorFromErrno(errno, kDosPathNotFound);
+    }
+    if (SameVersion(*cached, st)) {
+      table = cached;
+      index = cached->Find(oem_name);
+      // A table read in the same clock tick as a change may lack a new entry.
+      if (index >= 0 || cached->settled || !SpellingExists(host_dir, oem_name)) return kDosOk;
+    }
+  }
+  int result = LoadDirTable(host_dir, true, table);
   if (result != kDosOk) return result;
   index = table->Find(oem_name);
-  if (index < 0 && cached) {
-    result = LoadDirTable(host_dir, true, table);
-    if (result != kDosOk) return result;
-    index = table->Find(oem_name);
-  }
   return kDosOk;
+}
+
+void NoteEntryAdded(const std::string& host_dir, const std::string& host_name, bool is_dir) {
+  DirTable* table = TableToChange(host_dir);
+  if (table == nullptr) return;
+  std::string dos_name = ShortNameFor(host_name, false, 0);
+  if (table->FindDosName(dos_name) >= 0 || table->FindHostName(host_name) >= 0) {
+    Cache().erase(host_dir);  // a collision: names are settled by a new read
+    return;
+  }
+  DirEntry entry;
+  entry.host_name = host_name;
+  entry.dos_name = std::move(dos_name);
+  entry.is_dir = is_dir;
+  table->Add(std::move(entry));
+  Restamp(*table);
+}
+
+void NoteEntryRemoved(const std::string& host_dir, const std::string& host_name) {
+  DirTable* table = TableToChange(host_dir);
+  if (table == nullptr) return;
+  int index = table->FindHostName(host_name);
+  if (index < 0) {
+    Cache().erase(host_dir);
+    return;
+  }
+  table->entries[index].removed = true;
+  Restamp(*table);
 }
 
 void ClearDirTableCache() { Cache().clear(); }

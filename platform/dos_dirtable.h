@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct DirEntry {
@@ -17,6 +18,7 @@ struct DirEntry {
   std::string dos_name;   // OEM, upper case, unique in the directory
   bool is_dir = false;
   bool program = false;   // a host program: its DOS name ends in .EXE
+  bool removed = false;   // deleted by this program since the table was read
   bool has_stat = false;  // `st` was read while the table was built
   struct stat st {};
 };
@@ -27,7 +29,15 @@ struct DirTable {
   ino_t ino = 0;
   struct timespec mtime {};
   struct stat dir_stat {};  // the directory itself when the table was read
-  std::vector<DirEntry> entries;  // sorted by dos_name
+  // The directory's time was old enough when it was read that no change within the
+  // same tick of the file system's clock can have been missed.
+  bool settled = false;
+  // Sorted by dos_name up to `sorted_count`; entries this program added since the
+  // table was read follow unsorted. Only settled tables (sorted, nothing removed)
+  // serve a listing.
+  std::vector<DirEntry> entries;
+  size_t sorted_count = 0;
+  std::unordered_map<std::string, int> added_by_dos_name;  // the unsorted tail
 
   // Index of the entry named `oem_name`: its DOS name in any case, or else its host
   // name typed in full in any case; -1 when there is none.
@@ -35,6 +45,16 @@ struct DirTable {
   int FindDosName(std::string_view oem_upper) const;
   // Index of the entry with exactly this host name; -1 when there is none.
   int FindHostName(std::string_view host_name) const;
+  // Adds an entry after the sorted ones.
+  void Add(DirEntry entry);
+
+ private:
+  // Host-name indexes, built on the first lookup that needs them: most tables only
+  // ever serve a listing.
+  void Index() const;
+  mutable bool indexed_ = false;
+  mutable std::unordered_map<std::string, int> by_host_name_;
+  mutable std::unordered_map<std::string, int> by_upper_host_name_;
 };
 
 // Reads the directory open at `dir_fd` (which stays open) into a new table and puts
@@ -55,6 +75,11 @@ void ForgetDirTable(const std::string& host_dir);
 // does not know the name (it may be new). Sets `index` to -1 when it does not exist.
 int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
                       std::shared_ptr<const DirTable>& table, int& index);
+// Keeps the cached table of `host_dir` current after this program added or removed
+// the entry `host_name`, so that filling or emptying a directory does not read it
+// again for every file.
+void NoteEntryAdded(const std::string& host_dir, const std::string& host_name, bool is_dir);
+void NoteEntryRemoved(const std::string& host_dir, const std::string& host_name);
 // Forgets every cached table (after the machine changes).
 void ClearDirTableCache();
 

@@ -44,6 +44,7 @@ int DosErase(std::string_view path) {
   if (result != kDosOk) return result;
   if (ref.is_dir || !OwnerMayWrite(ref.host_path)) return kDosAccessDenied;
   if (unlink(ref.host_path.c_str()) != 0) return DosErrorFromErrno(errno);
+  NoteEntryRemoved(ref.loc.host_dir, ref.host_name);
   return kDosOk;
 }
 
@@ -60,7 +61,13 @@ int DosRename(std::string_view from, std::string_view to) {
   if (result != kDosOk) return result;
   if (target.exists) return kDosAccessDenied;
   if (source.is_dir && HoldsCurrentDirectory(source.host_path)) return kDosCurrentDirectory;
-  return RenameNoReplace(source.host_path, target.host_path);
+  result = RenameNoReplace(source.host_path, target.host_path);
+  if (result != kDosOk) return result;
+  NoteEntryRemoved(source.loc.host_dir, source.host_name);
+  NoteEntryAdded(target.loc.host_dir, target.host_name, source.is_dir);
+  // Tables below a renamed directory are filed under its old host path.
+  if (source.is_dir) ClearDirTableCache();
+  return kDosOk;
 }
 
 int DosMkDir(std::string_view path) {
@@ -70,6 +77,7 @@ int DosMkDir(std::string_view path) {
   if (ref.exists) return kDosAccessDenied;
   if (ref.loc.DosPathWith(ref.dos_name).size() > kDosDirectoryPathMax) return kDosPathNotFound;
   if (mkdir(ref.host_path.c_str(), 0777) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+  NoteEntryAdded(ref.loc.host_dir, ref.host_name, true);
   return kDosOk;
 }
 
@@ -83,6 +91,7 @@ int DosRmDir(std::string_view path) {
   if (!ref.is_dir) return kDosPathNotFound;
   if (HoldsCurrentDirectory(ref.host_path)) return kDosCurrentDirectory;
   if (rmdir(ref.host_path.c_str()) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+  NoteEntryRemoved(ref.loc.host_dir, ref.host_name);
   return kDosOk;
 }
 

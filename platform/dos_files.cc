@@ -114,6 +114,7 @@ int DosFile::Create(std::string_view path) {
   if (ref.exists && (ref.is_dir || !OwnerMayWrite(ref.host_path))) return kDosAccessDenied;
   impl->fd = open(ref.host_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (impl->fd < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+  if (!ref.exists) NoteEntryAdded(ref.loc.host_dir, ref.host_name, false);
   impl_ = std::move(impl);
   return kDosOk;
 }

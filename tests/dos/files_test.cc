@@ -1,5 +1,8 @@
 // Files: create, read, write, seek, access modes, rename, erase, directories.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "tests/dos/dos_fixture.h"
 
@@ -144,6 +147,44 @@ TEST_F(DosFiles, VersionAndMemoryFigures) {
   EXPECT_EQ(DosVersion(), 6 | 22 << 8);
   EXPECT_EQ(DosConventionalMemoryKb(), 640u);
   EXPECT_GT(DosExtendedMemoryKb(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class DosFilesCache : public DosTest {};
+
+// Changes made through the DOS layer and changes made on the host both show at once.
+TEST_F(DosFilesCache, OwnAndForeignChangesShowAtOnce) {
+  for (int i = 0; i < 50; ++i) {
+    DosFile file;
+    ASSERT_EQ(file.Create("C:\\F" + std::to_string(i) + ".TXT"), kDosOk);
+  }
+  EXPECT_EQ(List("C:\\*.*", 0).size(), 50u);
+  ASSERT_EQ(DosErase("C:\\F7.TXT"), kDosOk);
+  DosFile file;
+  EXPECT_EQ(file.Open("C:\\F7.TXT"), kDosFileNotFound);
+  ASSERT_EQ(file.Create("C:\\F7.TXT"), kDosOk);
+  file.Close();
+  ASSERT_EQ(DosRename("C:\\F8.TXT", "C:\\G8.TXT"), kDosOk);
+  EXPECT_EQ(file.Open("C:\\F8.TXT"), kDosFileNotFound);
+  EXPECT_EQ(file.Open("C:\\G8.TXT"), kDosOk);
+  // Foreign changes right after ours: a new spelling, a removal, a rename.
+  Touch(C("Foreign.Txt"), "foreign");
+  ASSERT_EQ(unlink(C("f9.txt").c_str()), 0);
+  ASSERT_EQ(rename(C("f10.txt").c_str(), C("h10.txt").c_str()), 0);
+  EXPECT_EQ(file.Open("C:\\FOREIGN.TXT"), kDosOk);
+  EXPECT_EQ(file.Open("C:\\F9.TXT"), kDosFileNotFound);
+  EXPECT_EQ(file.Open("C:\\H10.TXT"), kDosOk);
+  ASSERT_EQ(file.Create("C:\\FOREIGN.TXT"), kDosOk) << "truncates the host file, no twin";
+  file.Close();
+  EXPECT_EQ(Slurp(C("Foreign.Txt")), "");
+  EXPECT_FALSE(std::filesystem::exists(C("foreign.txt")));
+  std::vector<std::string> names = List("C:\\*.*", 0);
+  EXPECT_EQ(names.size(), 50u);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "FOREIGN.TXT"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "F9.TXT"), 0);
 }
 
 }  // namespace
