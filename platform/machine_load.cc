@@ -27,11 +27,16 @@ bool IsDirectory(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// "" when there is nowhere to put it (none of the three variables set).
 std::string PrefixDirectory() {
   std::string prefix = HostVariable("NUV_PREFIX");
   if (prefix.empty()) {
     std::string data_home = HostVariable("XDG_DATA_HOME");
-    if (data_home.empty()) data_home = HostVariable("HOME") + "/.local/share";
+    if (data_home.empty()) {
+      std::string home = HostVariable("HOME");
+      if (home.empty()) return {};
+      data_home = home + "/.local/share";
+    }
     prefix = data_home + "/nuv";
   }
   while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
@@ -88,8 +93,8 @@ std::string PlatformIniPath(const std::string& prefix) { return prefix + "/platf
 
 bool LoadMachine(const std::string& data_dir, std::string& error) {
   std::string prefix = PrefixDirectory();
-  if (prefix.empty() || prefix == "/nuv") {
-    error = "NUV_PREFIX and HOME are not set";
+  if (prefix.empty()) {
+    error = "NUV_PREFIX, XDG_DATA_HOME and HOME are not set";
     return false;
   }
   if (!CreatePrefixLayout(prefix, DataDirectory(data_dir), error)) return false;

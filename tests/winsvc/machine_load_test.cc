@@ -84,4 +84,27 @@ TEST_F(LoadMachineTest, SaveClockOffsetKeepsTheRest) {
   EXPECT_EQ(Machine().clock_offset_seconds, -7200);
 }
 
+TEST(LoadMachinePrefix, DefaultsToXdgDataHomeThenHome) {
+  ScratchDirectory scratch;
+  ScopedWorkingDirectory cwd;
+  std::string error;
+  {
+    ScopedEnvironment env{{"NUV_PREFIX", std::nullopt}, {"XDG_DATA_HOME", scratch.path() + "/xdg"}};
+    ASSERT_TRUE(LoadMachine(NUV_DATA_DIR, error)) << error;
+    EXPECT_TRUE(fs::exists(scratch.path() + "/xdg/nuv/drive_c/WINDOWS/WIN.INI"));
+  }
+  {
+    ScopedEnvironment env{{"NUV_PREFIX", std::nullopt}, {"XDG_DATA_HOME", std::nullopt},
+                          {"HOME", scratch.path() + "/home"}};
+    ASSERT_TRUE(LoadMachine(NUV_DATA_DIR, error)) << error;
+    EXPECT_TRUE(fs::exists(scratch.path() + "/home/.local/share/nuv/drive_c/NUV/NUV.INI"));
+  }
+  {
+    ScopedEnvironment env{{"NUV_PREFIX", std::nullopt}, {"XDG_DATA_HOME", std::nullopt},
+                          {"HOME", std::nullopt}};
+    EXPECT_FALSE(LoadMachine(NUV_DATA_DIR, error));
+    EXPECT_NE(error, "");
+  }
+}
+
 }  // namespace
