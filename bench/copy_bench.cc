@@ -53,17 +53,27 @@ void Warm(const std::string& path) {
   }
 }
 
-double RunCp(const std::string& from, const std::string& to) {
-  std::vector<std::string> args = {"cp", from, to};
+// Runs cp under GNU time when it is there, so that cp's own peak memory is known
+// (a child spawned from this process would inherit its high-water mark).
+double RunCp(const std::string& from, const std::string& to, const std::string& memory_file,
+             long& peak_kib) {
+  const bool timed = access("/usr/bin/time", X_OK) == 0;
+  std::vector<std::string> args;
+  if (timed) args = {"/usr/bin/time", "-f", "%M", "-o", memory_file};
+  args.insert(args.end(), {"cp", from, to});
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const auto start = Clock::now();
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   const double seconds = Seconds(start);
+  if (timed) {
+    std::ifstream in(memory_file);
+    in >> peak_kib;
+  }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
@@ -100,10 +110,12 @@ int main(int argc, char** argv) {
   WriteSource(drive_c + "/SOURCE.DAT", mib);
   Warm(drive_c + "/SOURCE.DAT");
 
-  // Two rounds, alternating, best of each.
+  // Three rounds, alternating, best of each: the disk is shared with other work.
   double best_cp = 1e9, best_copy = 1e9;
-  for (int round = 0; round < 2; ++round) {
-    const double cp = RunCp(drive_c + "/SOURCE.DAT", drive_c + "/CP.DAT");
+  long cp_peak_kib = -1;
+  for (int round = 0; round < 3; ++round) {
+    const double cp =
+        RunCp(drive_c + "/SOURCE.DAT", drive_c + "/CP.DAT", base + "/cp.mem", cp_peak_kib);
     fs::remove(drive_c + "/CP.DAT");
     const double copy = RunCopy("C:\\SOURCE.DAT", "C:\\COPY.DAT");
     DosSetFAttr("C:\\COPY.DAT", kAttrArchive);
@@ -118,11 +130,10 @@ int main(int argc, char** argv) {
   }
   ConsoleTakeTranscript();
 
-  rusage self{}, children{};
+  rusage self{};
   getrusage(RUSAGE_SELF, &self);
-  getrusage(RUSAGE_CHILDREN, &children);
   std::printf("file            %zu MiB\n", mib);
-  std::printf("cp              %.3f s  peak RSS %ld KiB\n", best_cp, children.ru_maxrss);
+  std::printf("cp              %.3f s  peak RSS %ld KiB\n", best_cp, cp_peak_kib);
   std::printf("COPY (32 KiB)   %.3f s  peak RSS %ld KiB (whole benchmark process)\n",
               best_copy, self.ru_maxrss);
   std::printf("ratio           %.2f (limit 1.70)\n", best_copy / best_cp);

@@ -3,7 +3,7 @@
 # cp, on the disk of $TMPDIR (or /tmp). Usage: bench/copy_bench.sh [build dir] [MiB]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 mib=${2:-512}
 cmake --build "$build" --target copy_bench >/dev/null
-"$build/copy_bench" "$mib" "${TMPDIR:-/tmp}/nuv-copy-bench" "$build/data"
+"$build/bench/copy_bench" "$mib" "${TMPDIR:-/tmp}/nuv-copy-bench" "$build/data"
