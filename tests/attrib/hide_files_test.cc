@@ -91,3 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyCase{RevealFiles,
                   "\aREVEAL FILE ERROR\n No file name supplied! Which file(s) do I restore? \n"}));
 }  // namespace
+
+namespace {
+TEST_F(HideFilesTest, ANamedDirectoryIsHiddenAndRevealed) {
+  ASSERT_EQ(DosMkDir("C:\\SUB"), kDosOk);
+  EXPECT_EQ(Run("", [] { HideFiles("SUB"); }), " 1 File(s) Now Hidden \n");
+  EXPECT_EQ(Attributes("C:\\SUB"), kAttrDirectory | H | A);
+  EXPECT_EQ(Run("", [] { RevealFiles("SUB"); }), " 1 File(s) now restored to normal \n");
+  EXPECT_EQ(Attributes("C:\\SUB") & H, 0);
+  EXPECT_NE(Attributes("C:\\SUB") & kAttrDirectory, 0);
+}
+}  // namespace
