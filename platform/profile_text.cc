@@ -32,11 +32,14 @@ bool SameName(std::string_view a, std::string_view b) {
                     [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-ProfileLine Classify(std::string_view body, std::string_view ending) {
+ProfileLine Classify(std::string_view body, std::string_view ending, bool first) {
   ProfileLine line;
   line.body = body;
   line.ending = ending;
-  std::string_view s = TrimBlanks(body);
+  std::string_view s = body;
+  // An editor may have put a UTF-8 byte-order mark before the first line.
+  if (first && s.substr(0, 3) == "\xEF\xBB\xBF") s.remove_prefix(3);
+  s = TrimBlanks(s);
   if (s.empty() || s.front() == ';' || s.front() == '#') return line;
   if (s.front() == '[') {
     size_t close = s.find(']');
@@ -60,12 +63,12 @@ std::vector<ProfileLine> SplitLines(std::string_view text) {
   while (pos < text.size()) {
     size_t nl = text.find('\n', pos);
     if (nl == std::string_view::npos) {
-      lines.push_back(Classify(text.substr(pos), {}));
+      lines.push_back(Classify(text.substr(pos), {}, lines.empty()));
       break;
     }
     size_t body_end = (nl > pos && text[nl - 1] == '\r') ? nl - 1 : nl;
     lines.push_back(Classify(text.substr(pos, body_end - pos),
-                             text.substr(body_end, nl + 1 - body_end)));
+                             text.substr(body_end, nl + 1 - body_end), lines.empty()));
     pos = nl + 1;
   }
   return lines;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,9 @@ struct FindCase {
   const char* key;
   std::optional<std::string> expected;
 };
+
+// Cases print as their names (the test list shows them).
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileFindTest : public ::testing::TestWithParam<FindCase> {};
 
@@ -53,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"binary bytes", kBinary, "nuv", "B", "2"},
         FindCase{"binary value", kBinary, "nuv", "A",
                  std::string("1\x00\x01\xff=\x80", 6)},
+        FindCase{"byte-order mark", "\xEF\xBB\xBF[windows]\nrun=X\n", "windows", "run", "X"},
         FindCase{"empty text", "", "a", "k", std::nullopt}),
     [](const ::testing::TestParamInfo<FindCase>& param) { return std::to_string(param.index); });
 
@@ -73,6 +78,8 @@ struct WriteCase {
   std::optional<std::string> value;
   std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileWriteTest : public ::testing::TestWithParam<WriteCase> {};
 
