@@ -26,6 +26,7 @@ TEST(TreeScenarioTest, CopyFindAndRemoveATree) {
                            "copytree *.doc d:\\save\ny"
                            "locate *.doc\n"
                            "nuke c:\\\n"
+                           "cd \\\n"
                            "deltree c:\\work\nyy"
                            "seek\n");
   EXPECT_EQ(ReadHostFile(d + "/save/a.doc"), "a");
