@@ -60,3 +60,20 @@ TEST_F(TreeCommandTest, TheRootAsSourceAsksFirst) {
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
 }
 }  // namespace
+
+namespace {
+TEST_F(TreeCommandTest, ATargetOnADriveThatDoesNotExist) {
+  ChangeTo("C:\\WORK");
+  std::string out = Run("y", [] { CopyTreeCommand("*.TXT Q:\\SAVE"); });
+  EXPECT_THAT(out, HasSubstr("I could not create the directory Q:\\SAVE"));
+  EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+}
+
+TEST_F(TreeCommandTest, ASourceOnADriveThatDoesNotExist) {
+  ASSERT_EQ(DosMkDir("D:\\SAVE"), kDosOk);
+  ChangeTo("C:\\WORK");
+  std::string out = Run("", [] { CopyTreeCommand("Q:\\*.TXT D:\\SAVE"); });
+  EXPECT_THAT(out, HasSubstr("0 files COPIED."));
+  EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+}
+}  // namespace

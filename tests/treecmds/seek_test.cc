@@ -36,6 +36,7 @@ TEST_P(SeekTest, ListsMatchesOfTheWholeDrive) {
 
 TEST_P(SeekTest, DeleteWorksFromTheCurrentDirectoryDown) {
   ChangeTo("C:\\WORK");
+  ASSERT_EQ(DosSetFAttr("C:\\WORK\\OLD.BAK", kAttrReadOnly | kAttrHidden | kAttrSystem), kDosOk);
   std::string out = Run("y", [] { TreeCommand(GetParam(), "*.BAK /DELETE"); });
   EXPECT_THAT(out, HasSubstr("\"C:\\WORK\\*.BAK\""));
   EXPECT_THAT(out, HasSubstr("ALL matching files will be DELETED. Continue?"));
