@@ -23,7 +23,15 @@ ProgramRun Session(const TempMachine& machine, const std::string& keys) {
   return RunHoxnuv(machine, options);
 }
 
-TEST(AttribScenarioTest, HideShowReveal) {
+// Runs only where the shell has been built.
+class AttribScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HostPathExists(NUV_HOXNUV_PATH)) GTEST_SKIP() << "hoxnuv is not built";
+  }
+};
+
+TEST_F(AttribScenarioTest, HideShowReveal) {
   TempMachine machine;
   WriteHostFile(machine.DriveC() + "/one.bak", "1");
   WriteHostFile(machine.DriveC() + "/two.bak", "2");
@@ -41,7 +49,7 @@ TEST(AttribScenarioTest, HideShowReveal) {
   EXPECT_EQ(RawDosAttrib(machine.DriveC() + "/one.bak"), "0x22");
 }
 
-TEST(AttribScenarioTest, LabelCreatedThenRenamed) {
+TEST_F(AttribScenarioTest, LabelCreatedThenRenamed) {
   TempMachine machine;
   ProgramRun run = Session(machine, "setlabel c: backup\nlabel c: second one\nsetlabel c\n");
   EXPECT_THAT(run.output, HasSubstr("New Label for drive C is BACKUP"));

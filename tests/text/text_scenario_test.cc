@@ -15,7 +15,15 @@ ProgramRun Session(const TempMachine& machine, const std::string& keys) {
   return RunHoxnuv(machine, options);
 }
 
-TEST(TextScenarioTest, WriteShowAndAppend) {
+// Runs only where the shell has been built.
+class TextScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HostPathExists(NUV_HOXNUV_PATH)) GTEST_SKIP() << "hoxnuv is not built";
+  }
+};
+
+TEST_F(TextScenarioTest, WriteShowAndAppend) {
   TempMachine machine;
   ProgramRun run = Session(machine,
                            "copy con note.txt\nhello\nworld\nend\n"
@@ -34,7 +42,7 @@ TEST(TextScenarioTest, WriteShowAndAppend) {
   EXPECT_EQ(ReadHostFile(machine.DriveC() + "/note.txt"), "hello\r\nworld\r\nmore\r\n");
 }
 
-TEST(TextScenarioTest, TypeRefusesPrograms) {
+TEST_F(TextScenarioTest, TypeRefusesPrograms) {
   TempMachine machine;
   WriteHostFile(machine.DriveC() + "/prog.exe", "MZ");
   ProgramRun run = Session(machine, "type prog.exe\ntype nothere.exe\ntype\n");

@@ -15,7 +15,15 @@ ProgramRun Session(const TempMachine& machine, const std::string& keys) {
   return RunHoxnuv(machine, options);
 }
 
-TEST(TreeScenarioTest, CopyFindAndRemoveATree) {
+// Runs only where the shell has been built.
+class TreeScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HostPathExists(NUV_HOXNUV_PATH)) GTEST_SKIP() << "hoxnuv is not built";
+  }
+};
+
+TEST_F(TreeScenarioTest, CopyFindAndRemoveATree) {
   TempMachine machine;
   const std::string d = machine.AddDrive('D');
   WriteHostFile(machine.DriveC() + "/work/a.doc", "a");
