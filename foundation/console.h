@@ -93,7 +93,11 @@ void ReportLine(std::string_view text);
 // While the transcript is in use, the end of the program (ConsoleDone, Ctrl+C, the
 // window closing) throws ConsoleExit instead of ending the test process.
 void ConsoleUseTranscript(std::string_view keys);
-// Everything written since the last call, in the plain display's UTF-8 form.
+// Everything written since the last call, in the plain display's UTF-8 form: text as
+// written, "\n" for each new line, "\b" for a BS, "\a" for a beep, and a message box as
+//   ".-- BOX ERROR [stop]\n| first line\n| second line\n'-- OK -> OK\n"
+//   ".-- BOX DELETE [stop] system-modal\n| Sure?\n'-- Yes/No -> Yes\n"
+// (icons stop, exclamation, information, none; see docs/console.md).
 std::string ConsoleTakeTranscript();
 
 // Thrown instead of ending the process while a test display is in use.

@@ -2,10 +2,13 @@
 // terminal tests run it under tmux, and it is a quick way to look at the displays.
 //   console_drive            the tour: output, cursor moves, boxes, a question, a line
 //   console_drive lines N    N lines of 70 characters, then reports a buffered key
+//   console_drive exec LINE  starts the DOS command LINE in the foreground between two
+//                            lines of output, then waits for a key
 #include <cstdlib>
 #include <string>
 
 #include "foundation/console.h"
+#include "platform/machine.h"
 #include "platform/windows.h"
 
 namespace {
@@ -57,12 +60,24 @@ void Lines(int count) {
   ConsoleDone();
 }
 
+void Exec(const std::string& command_line) {
+  ConsoleSetTitle("CONSOLE TEST");
+  ConsoleWriteLine("before the program");
+  int result = WinExec(command_line, kSwShowNormal);
+  ConsoleWriteLine("after the program: " + std::string(result >= 32 ? "started" : "failed"));
+  ConsoleReadKey();
+  ConsoleDone();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string error;
+  if (!LoadMachine("", error)) return 2;
   SetModuleFileName("C:\\NUV\\DRIVE.EXE");
   ConsoleInit();
   std::string mode = argc > 1 ? argv[1] : "tour";
   if (mode == "lines" && argc > 2) Lines(std::atoi(argv[2]));
+  if (mode == "exec" && argc > 2) Exec(argv[2]);
   Tour();
 }

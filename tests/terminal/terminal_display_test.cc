@@ -118,4 +118,16 @@ TEST_F(TerminalDisplayTest, ClosingTheWindowWhileRunningEndsWith255) {
   EXPECT_EQ(session.WaitForExit(), 255);
 }
 
+// A program started in the foreground gets the normal terminal; the console comes back
+// when it ends.
+TEST_F(TerminalDisplayTest, ForegroundProgramSuspendsAndResumes) {
+  if (access("/usr/bin/head", X_OK) != 0) GTEST_SKIP() << "no /usr/bin/head";
+  // head -c 0 ends at once; the console must come back with its caption and text.
+  TmuxSession session(machine_, ConsoleDrivePath(), {"exec", "Z:\\USR\\BIN\\HEAD.EXE -c 0"});
+  ASSERT_TRUE(session.WaitFor("after the program: started")) << session.Screen();
+  EXPECT_TRUE(session.WaitFor("CONSOLE TEST")) << session.Screen();
+  session.SendKeys("x");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
 }  // namespace
