@@ -43,6 +43,7 @@ class PlainDisplay : public Display {
   void StateChanged() override {}
 
   bool NextEvent(DisplayEvent& event, bool wait) override {
+    Flush();  // each flush of the console's output reaches the stream at once
     if (closed_) {
       event = DisplayEvent{};
       event.type = DisplayEventType::kClose;
@@ -51,7 +52,6 @@ class PlainDisplay : public Display {
     // Keys are taken only when the console waits, so a script of keys is never lost
     // to the type-ahead limit while a command writes.
     if (!wait) return false;
-    Flush();
     int c = ReadKey();
     event = DisplayEvent{};
     if (c < 0) {
@@ -100,6 +100,8 @@ class PlainDisplay : public Display {
     bottom = (screen_ ? screen_->rows : 25) * 16;
   }
   void Shutdown() override { Flush(); }
+  // A program that takes over the terminal writes after everything written so far.
+  void Suspend() override { Flush(); }
 
  private:
   static const char* IconName(BoxIcon icon) {
