@@ -1,0 +1,134 @@
+#include "shell/program_launch.h"
+
+#include <array>
+
+#include "foundation/console.h"
+#include "foundation/limits.h"
+#include "foundation/text.h"
+#include "platform/dos.h"
+#include "platform/windows.h"
+#include "shell/shell_limits.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kProgramKinds = {"COM", "EXE", "BAT", "PIF"};
+
+bool IsProgramKind(std::string_view extension) {
+  for (std::string_view kind : kProgramKinds) {
+    if (extension == kind) return true;
+  }
+  return false;
+}
+
+// Characters that begin an option or a redirection rather than a file name; the
+// pound sign is character 163.
+bool StartsLikeOption(std::string_view rest) {
+  static constexpr std::string_view kOptionStarts = "!\"#$%&()*+,-./:;<=>?@[]^{|}~\xA3";
+  return !rest.empty() && kOptionStarts.find(rest.front()) != std::string_view::npos;
+}
+
+// Puts the current directory back on every way out of a start.
+class DirectoryKeeper {
+ public:
+  DirectoryKeeper() : saved_(Limit(CurrentDirectory(), kProgramCommandMax)) {}
+  ~DirectoryKeeper() { DosChDir(saved_); }
+  DirectoryKeeper(const DirectoryKeeper&) = delete;
+  DirectoryKeeper& operator=(const DirectoryKeeper&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+// The rest adjusted so that a DOS or Windows program running in its own directory
+// still finds the file it names.
+std::string AdjustFileArgument(std::string_view rest) {
+  std::string whole(rest);
+  if (FileExists(whole)) return whole;
+  std::string directory = DirectoryPart(rest);
+  if (directory.empty()) {
+    if (StartsLikeOption(rest)) return std::string(rest);
+    return AddBackslash(CurrentDirectory()) + std::string(rest);
+  }
+  DirectoryExists(directory);  // a full path when it exists
+  return AddBackslash(directory) + FileNamePart(rest);
+}
+
+void ReportStartFailure(std::string_view verb, const std::string& program) {
+  MessageBeep(0);
+  std::string still_there = program;
+  if (FileExists(still_there)) {
+    WriteTwoLines(program,
+                  "I am unable to run above command. This \ris probably due to memory "
+                  "allocation by\rWindows. Try Program Managers \"RUN\".");
+  } else {
+    ConsoleWriteLine("\"" + std::string(verb) + "\". Command not found.");
+  }
+}
+
+}  // namespace
+
+std::string FindProgram(std::string_view word) {
+  const std::string name = UpperCase(Trim(Limit(word, kCommandLineMax)));
+  if (name.empty()) return {};
+  std::string found;
+  const std::string extension = ExtensionPart(name);
+  if (!extension.empty()) {
+    if (!IsProgramKind(extension)) return {};
+    std::string candidate = name;
+    if (FileExists(candidate)) return candidate;
+    if (FindOnPath(name, found)) return found;
+    return {};
+  }
+  // Every kind in the current directory before the PATH is searched.
+  for (std::string_view kind : kProgramKinds) {
+    std::string candidate = ForceExtension(name, kind);
+    if (FileExists(candidate)) return candidate;
+  }
+  for (std::string_view kind : kProgramKinds) {
+    if (FindOnPath(ForceExtension(name, kind), found)) return found;
+  }
+  return {};
+}
+
+bool IsHostProgram(std::string_view full_name) {
+  if (ExtensionPart(full_name) != "EXE") return false;
+  DosFile file;
+  if (file.OpenMode(full_name, 0) != kDosOk) return true;  // nothing DOS could load
+  char header[2] = {};
+  size_t got = 0;
+  if (file.Read(header, sizeof header, got) != kDosOk || got < 2) return true;
+  return !(header[0] == 'M' && header[1] == 'Z');
+}
+
+void LaunchProgram(std::string_view verb, std::string_view rest,
+                   std::string_view typed_rest) {
+  const std::string program = FindProgram(verb);
+  DirectoryKeeper keeper;
+  if (program.empty()) {
+    MessageBeep(0);
+    WriteTwoLines("\"" + std::string(verb) + "\"", "This command cannot be found");
+    return;
+  }
+
+  std::string command = program;
+  if (IsHostProgram(program)) {
+    // A host program runs where the user is and gets the arguments as typed.
+    if (!Trim(typed_rest).empty()) command += " " + Trim(typed_rest);
+  } else if (Trim(rest).empty()) {
+    DosChDir(DirectoryPart(program));
+  } else {
+    const std::string adjusted = AdjustFileArgument(Trim(rest));
+    command += " " + adjusted;
+    if (!DirectoryPart(adjusted).empty()) DosChDir(DirectoryPart(program));
+  }
+  if (command.size() > kProgramCommandMax) {
+    // Cutting it would hand the program a different argument.
+    MessageBeep(0);
+    WriteTwoLines("\"" + std::string(verb) + "\"", "The command line is too long.");
+    return;
+  }
+
+  ShowWaitCursor();
+  const int result = WinExec(command, kSwShowNormal);
+  if (result < 32) ReportStartFailure(verb, program);
+}

@@ -1,0 +1,24 @@
+// Declared maximum lengths of the shell's own texts (the shared ones are in
+// foundation/limits.h). Apply them with Limit / LimitInPlace.
+#pragma once
+
+#include <cstddef>
+
+#include "foundation/limits.h"
+
+inline constexpr size_t kDesktopPathMax = 160;
+inline constexpr size_t kShellNameMax = 60;
+inline constexpr size_t kStartupCommandMax = 60;
+inline constexpr size_t kVersionTextMax = 10;
+inline constexpr size_t kSwitchSettingMax = 1;
+inline constexpr size_t kProfileBufferSize = 120;  // the start-up reads' buffers
+inline constexpr size_t kWindowsDirectoryBufferSize = 145;
+inline constexpr size_t kPositionTextMax = 6;
+inline constexpr size_t kBatchLineMax = 100;
+inline constexpr size_t kBatchLineCount = 20;
+inline constexpr size_t kBatchParameterMax = 66;
+inline constexpr size_t kProgramCommandMax = 128;  // program file name, built command line
+inline constexpr size_t kAliasListLineMax = 128;
+inline constexpr size_t kListedAliasCount = 20;
+inline constexpr size_t kDesktopRecordSize = 80;
+inline constexpr size_t kDesktopTextMax = 79;

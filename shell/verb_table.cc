@@ -1,0 +1,128 @@
+#include "shell/verb_table.h"
+
+#include "commands/file_commands.h"
+#include "commands/not_available.h"
+#include "foundation/words.h"
+#include "shell/aliases.h"
+#include "shell/closing.h"
+#include "shell/dir_command.h"
+#include "shell/directory_commands.h"
+#include "shell/helper_program_commands.h"
+#include "shell/history.h"
+#include "shell/info_commands.h"
+#include "shell/message_commands.h"
+#include "shell/prompt_command.h"
+#include "shell/window_commands.h"
+
+namespace {
+
+// Adapters from a dispatched call to the handlers of the other command families.
+void Copy(const CommandCall& c) {
+  if (c.verb == "MOVE") MoveCommand(c.rest);
+  else CopyCommand(c.rest);
+}
+void Delete(const CommandCall& c) { DeleteCommand(c.rest); }
+void Hide(const CommandCall& c) { HideFiles(c.rest); }
+void Reveal(const CommandCall& c) { RevealFiles(c.rest); }
+void Rename(const CommandCall& c) { RenameCommand(c.rest); }
+void Print(const CommandCall& c) { PrintCommand(c.rest); }
+void Type(const CommandCall& c) { ShowTextFile(c.rest); }
+void Add(const CommandCall& c) { AddCommand(c.rest); }
+void TypeWrite(const CommandCall&) { TypeToPrinter(); }
+void Tree(const CommandCall& c) { TreeCommand(c.verb, c.rest); }
+void CopyTree(const CommandCall& c) { CopyTreeCommand(c.rest); }
+void Attrib(const CommandCall& c) { ChangeAttributes(c.rest); }
+void Label(const CommandCall& c) {
+  std::string drive, label;
+  SplitVerb(c.rest, drive, label);
+  SetLabelCommand(drive, label);
+}
+
+void Exit(const CommandCall&) { ExitShell(); }
+void Halt(const CommandCall&) { CloseSession(); }
+void Restart(const CommandCall& c) { RestartWindows(c.line); }
+
+void NewCommand(const CommandCall& c) { DefineCommandAlias(c.rest); }
+void Alias(const CommandCall& c) { AliasCommand(c.rest); }
+void ListCommands(const CommandCall&) { ListCommandAliases(); }
+void History(const CommandCall&) { ShowHistory(); }
+void Clear(const CommandCall&) { ClearHistory(); }
+
+// The system and Windows-settings commands have not landed yet.
+void NotYet(const CommandCall& c) { ReportNotAvailable(c.verb); }
+
+constexpr VerbRow kVerbs[] = {
+    {"CD CHDIR CWD GOTO", false, ChangeDirectoryCommand},
+    {"ABOUT ID VER", false, NotYet},
+    {"PROMPT", false, PromptCommand},
+    {"MEM", false, NotYet},
+    {"FREE", false, NotYet},
+    {"MIN ICON", false, MinimiseCommand},
+    {"COLOR SETCOLOR", false, NotYet},
+    {"GETCOLOR GETCOLORS", false, NotYet},
+    {"HOME GOHOME HOMEDIR", false, HomeCommand},
+    {"RD RMDIR RMD", false, RemoveDirectoryCommand},
+    {"MD MKDIR MKD", false, MakeDirectoryCommand},
+    {"DEL ERASE DELETE RM", false, Delete},
+    {"SHELL DOS", false, DosShellCommand},
+    {"WINSHELL", false, NotYet},
+    {"HELP H ?", false, HelpCommand},
+    {"HELP2 H2 SUM ??", false, SummaryCommand},
+    {"CONFIGURE CHANGE CHG", false, ConfigureCommand},
+    {"NUVINI CHG2", false, EditSettingsCommand},
+    {"HIDE CONCEAL", false, Hide},
+    {"UNHIDE REVEAL", false, Reveal},
+    {"SAY", false, SayCommand},
+    {"SAVE", false, NotYet},
+    {"REN RENAME MV", false, Rename},
+    {"UPDATE", false, NotYet},
+    {"CLS", false, ClearScreenCommand},
+    {"WIN RESTART", true, Restart},
+    {"EXIT QUIT ESC", true, Exit},
+    {"HALT CLOSE", true, Halt},
+    {"PRINT LPR LPT", false, Print},
+    {"MORE TYPE", false, Type},
+    {"BEEP", false, BeepCommand},
+    {"TIME DATE", false, NotYet},
+    {"DIR DIR/W DIR/P LS", false, DirCommand},
+    {"ADD CAT CONCAT CONCANTENATE", false, Add},
+    {"TYPEWRITE TYPE-WRITE", false, TypeWrite},
+    {"COPY CP MOVE", false, Copy},
+    {"SETTIME", false, NotYet},
+    {"SETDATE", false, NotYet},
+    {"SET ENV", false, NotYet},
+    {"WINRUN", false, NotYet},
+    {"WINLOAD", false, NotYet},
+    {"WHO YOU ME", false, NotYet},
+    {"SEEK LOCATE DELTREE NUKE", false, Tree},
+    {"NEWCOMMAND", false, NewCommand},
+    {"ALIAS", false, Alias},
+    {"ATTRIB", false, Attrib},
+    {"COPYTREE", false, CopyTree},
+    {"PATH", false, PathCommand},
+    {"PWD", false, PwdCommand},
+    {"BACKUPTHEINIS BACKINI", false, NotYet},
+    {"SETLABEL LABEL", false, Label},
+    {"PLAY SOUND", false, PlayCommand},
+    {"FUCK DAMN HELL FLIPPING HECK FUCK! BLOODY HECK! FUCKING SHIT ARSEHOLE", false,
+     SwearingReply},
+    {"GOD JESUS CHRIST", false, PraiseReply},
+    {"HISTORY LIST", false, History},
+    {"CLEAR", false, Clear},
+    {"LISTCOMMANDS", false, ListCommands},
+};
+
+}  // namespace
+
+std::span<const VerbRow> VerbTable() { return kVerbs; }
+
+bool RowHasVerb(const VerbRow& row, std::string_view word) {
+  std::string_view verbs = row.verbs;
+  while (!verbs.empty()) {
+    const size_t blank = verbs.find(' ');
+    if (verbs.substr(0, blank) == word) return true;
+    if (blank == std::string_view::npos) break;
+    verbs.remove_prefix(blank + 1);
+  }
+  return false;
+}
