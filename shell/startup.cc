@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "commands/command_context.h"
 #include "foundation/console.h"
@@ -141,10 +142,10 @@ void LaunchProgramList(std::string_view list, int show_mode) {
   }
 }
 
-void StartShell(int argc, char** argv) {
+void InitialiseShellState(const std::vector<std::string>& arguments) {
   ShellState& shell = Shell();
   SetCommandContext(&shell);
-  for (int i = 1; i < argc; ++i) shell.ProgramArguments.push_back(Utf8ToAnsi(argv[i]));
+  shell.ProgramArguments = arguments;
 
   shell.HomeDirectory = Limit(DirectoryPart(GetModuleFileName()), kCommandLineMax);
   shell.SettingsPath = Limit(FindShellSettingsFile(), kCommandLineMax);
@@ -159,6 +160,14 @@ void StartShell(int argc, char** argv) {
   console.title = std::string(kTitle);
   LoadCommandAliases();
   console.style = kShellWindowStyle;
+}
+
+void StartShell(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(Utf8ToAnsi(argv[i]));
+  InitialiseShellState(arguments);
+
+  ShellState& shell = Shell();
   ConsoleOpen();
   shell.MainWindow = 1;
 

@@ -2,7 +2,14 @@
 // start-up actions of the Windows shell, and the command loop.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+// Start-up up to the opening of the console window: the shell state from the
+// settings and Windows files, the console geometry, font, style and title, and the
+// command aliases. `arguments` are the program's arguments after its name.
+void InitialiseShellState(const std::vector<std::string>& arguments);
 
 // The program's entry after the console is initialised; it does not return.
 [[noreturn]] void StartShell(int argc, char** argv);

@@ -2,7 +2,7 @@
 
 bool TextFileReader::Open(std::string_view path) {
   length_ = position_ = 0;
-  at_end_ = failed_ = false;
+  at_end_ = failed_ = skip_line_feed_ = false;
   return file_.OpenMode(path, 0) == kDosOk;
 }
 
@@ -25,8 +25,16 @@ bool TextFileReader::ReadLine(std::string& line, size_t max) {
   for (;;) {
     if (position_ >= length_ && !Fill()) return any && !failed_;
     char c = buffer_[position_++];
+    if (skip_line_feed_) {  // CR LF is one line end
+      skip_line_feed_ = false;
+      if (c == '\n') continue;
+    }
     any = true;
     if (c == '\n') break;
+    if (c == '\r') {
+      skip_line_feed_ = true;
+      break;
+    }
     if (c == 0x1A) {  // Ctrl+Z marks the end of a DOS text file
       at_end_ = true;
       length_ = position_ = 0;
@@ -34,6 +42,5 @@ bool TextFileReader::ReadLine(std::string& line, size_t max) {
     }
     if (line.size() < max) line.push_back(c);
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

@@ -25,4 +25,5 @@ class TextFileReader {
   size_t position_ = 0;
   bool at_end_ = false;
   bool failed_ = false;
+  bool skip_line_feed_ = false;
 };
