@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"BackquotesAreText", "`touch pwned`", "@C/WORK\n[`touch]\n[pwned`]\n"},
         LaunchCase{"RedirectionIsText", "> pwned", "@C/WORK\n[>]\n[pwned]\n"},
         LaunchCase{"QuotesAreText", "'a b' \"c\"", "@C/WORK\n['a]\n[b']\n[\"c\"]\n"}),
-    [](const testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
+    CaseName<LaunchCase>);
 
 TEST(HostProgram, FoundAlongPathAndRunInTheCurrentDirectory) {
   ShellMachine machine;

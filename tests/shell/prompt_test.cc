@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Hello There>"},
         PromptCase{"PromptCommandHash", "-", Lines({"prompt Go#"}), "Go "},
         PromptCase{"PromptFollowsCd", "-", Lines({"cd \\"}), "C:\\>"}),
-    [](const testing::TestParamInfo<PromptCase>& info) { return info.param.name; });
+    CaseName<PromptCase>);
 
 TEST(PromptCommand, WithoutArgumentShowsTheSetting) {
   ShellMachine machine;

@@ -136,8 +136,13 @@ struct Scenario {
 
 inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
-inline std::string ScenarioName(const testing::TestParamInfo<Scenario>& info) {
-  return info.param.name;
+// The test name of a table row: its `name` field.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& row) {
+  return row.param.name;
+}
+inline std::string ScenarioName(const testing::TestParamInfo<Scenario>& row) {
+  return CaseName(row);
 }
 
 inline void CheckScenario(const Scenario& scenario) {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kSystem, "$p$g", true},
         SettingsCase{"ConfirmZeroOne", "[NUV]\nCONFIRM-OVERWRITES=01\n", 75, 300, 1, 1,
                      kSystem, "$p$g", false}),
-    [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+    CaseName<SettingsCase>);
 
 TEST(Startup, SettingsFileInTheCurrentDirectoryWins) {
   ShellMachine machine;
