@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"LINE21"},
                  Batch("MANY.CBF", NumberedSays(25))},
         Scenario{"EmptyFirstLine", Lines({"late"}),
-                 {"\a", "BOX ATTENTION exclamation",
+                 {"\a", "BOX ATTENTION [exclamation]",
                   "| Seems there is NOTHING in the Batch File!"},
                  {"| LATE"},
                  Batch("LATE.CBF", "\r\nsay late\r\n")},
