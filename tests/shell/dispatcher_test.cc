@@ -83,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"\a", "BOX PLAY [exclamation]", "|  Syntax = ", "|  PLAY <soundfile>"}},
         Scenario{"PlayMissingFile", Lines({"sound nothing.wav"}),
                  {"BOX ERROR [exclamation]", "|  I cannot find NOTHING.WAV"}},
-        Scenario{"HistoryOfAnEmptyList", Lines({"clear", "list"}),
-                 {"COMMAND LINE HISTORY", "Nothing in the history list!"}},
+        Scenario{"ListAfterClear", Lines({"pwd", "clear", "list"}),
+                 {"COMMAND LINE HISTORY", "   1. LIST\n"},
+                 {"2. CLEAR", "PWD\n"}},
         Scenario{"BeepRingsTheBell", Lines({"beep"}), {"\a"}}),
     ScenarioName);
 

@@ -45,7 +45,7 @@ TEST_P(HostProgramTest, ReceivesArgumentsAsTyped) {
   const ProgramRun run = machine.Run(Lines({"\\bin\\recorder " + c.typed}));
   std::string expected = c.expected;
   for (size_t at = expected.find("@C"); at != std::string::npos; at = expected.find("@C")) {
-    expected.replace(at, 2, machine.C(""));
+    expected.replace(at, 2, machine.machine().DriveC());
   }
   EXPECT_EQ(WaitForRecord(record), expected) << run.output;
   EXPECT_FALSE(HostPathExists(machine.C("WORK/pwned"))) << "a shell ran the line";

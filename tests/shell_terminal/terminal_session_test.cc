@@ -1,5 +1,6 @@
 // The shell in a real terminal emulator (tmux): typing, recall and leaving. Skipped
 // when tmux is not installed.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,13 +20,22 @@ extern char** environ;
 namespace {
 
 // Runs a program with arguments (never through a shell) and returns its output.
-std::string RunTool(const std::vector<std::string>& args, int* exit_code = nullptr) {
+// Without `capture` the output goes nowhere: a program that leaves a server behind
+// (tmux new-session) would otherwise keep the pipe open.
+std::string RunTool(const std::vector<std::string>& args, int* exit_code = nullptr,
+                    bool capture = true) {
   int out[2];
   if (::pipe(out) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  if (capture) {
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
   posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
   std::vector<char*> argv;
   std::vector<std::string> copy = args;
   for (std::string& a : copy) argv.push_back(a.data());
@@ -59,7 +69,8 @@ class TerminalSession {
       : socket_("nuv-shell-test-" + std::to_string(::getpid())) {
     RunTool({"tmux", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", "100", "-y",
              "30", "-c", machine.DriveC(), "-e", "NUV_PREFIX=" + machine.prefix(), "-e",
-             "NUV_DISPLAY=terminal", "-e", "TERM=xterm-256color", NUV_HOXNUV_PATH});
+             "NUV_DISPLAY=terminal", "-e", "TERM=xterm-256color", NUV_HOXNUV_PATH},
+            nullptr, /*capture=*/false);
     RunTool({"tmux", "-L", socket_, "set-option", "-g", "remain-on-exit", "on"});
   }
   ~TerminalSession() { RunTool({"tmux", "-L", socket_, "kill-server"}); }
