@@ -108,9 +108,10 @@ TEST(Startup, FirstWindowsShellRunsTheStartupLines) {
   machine.WriteSystemIni("[boot]\nshell=c:\\nuv\\hoxnuv.exe\n");
   machine.WriteSettings("[NUV]\nSTARTUP1=say first\nSTARTUP3=say third\n");
   WriteHostFile(machine.C("WORK/AUTOEXEC.CBF"), "say auto\r\n");
-  const ProgramRun run = RunAsOnlyCopy(machine, Lines({"history"}),
-                                       {"say arg one", "/switch", "", "say arg two"},
-                                       "| AUTO");
+  ProgramRun run;
+  RUN_AS_ONLY_COPY(run, machine, Lines({"history"}),
+                   (std::vector<std::string>{"say arg one", "/switch", "", "say arg two"}),
+                   "| AUTO");
   EXPECT_TRUE(InOrder(run.output, {"| AUTO", "| ARG ONE", "| ARG TWO", "| FIRST",
                                    "| THIRD", "   1. HISTORY", "   2. SAY THIRD",
                                    "   3. SAY FIRST", "   4. SAY ARG TWO", "   5. SAY ARG ONE",
