@@ -254,3 +254,22 @@ TEST_F(CopyEngineTest, BoxedMissingSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CopyEngineTest, BoxedVariantOverwritesAReadOnlyTargetWithoutAsking) {
+  context_.ConfirmOverwrites = true;
+  PutC("BACKUP/A.TXT", "old");
+  ASSERT_EQ(DosSetFAttr("C:\\BACKUP\\A.TXT", kAttrReadOnly | kAttrHidden), kDosOk);
+  EXPECT_EQ(Run([] { EXPECT_EQ(CopyFileBoxed("A.TXT", "C:\\BACKUP"), 1); }), "");
+  EXPECT_EQ(Content("C:\\BACKUP\\A.TXT"), "alpha");
+}
+
+TEST_F(CopyEngineTest, BoxedVariantOpensAReadOnlySourceReadOnly) {
+  ASSERT_EQ(DosSetFAttr("A.TXT", kAttrReadOnly), kDosOk);
+  EXPECT_EQ(CopyFileBoxed("A.TXT", "D:\\"), 1);
+  EXPECT_EQ(Content("D:\\A.TXT"), "alpha");
+  EXPECT_EQ(DosGetFileMode(), 2);
+}
+
+}  // namespace
