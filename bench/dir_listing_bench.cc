@@ -62,6 +62,8 @@ bool RunProgram(std::vector<std::string> arguments, const std::string& output,
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  // Resolved now: the machine moves the working directory with the DOS one.
+  const fs::path hoxnuv = fs::absolute(fs::path(argv[0])).parent_path().parent_path() / "hoxnuv";
   char pattern[] = "/tmp/nuv-dir-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 1;
   const std::string prefix = pattern;
@@ -98,16 +100,20 @@ int main(int argc, char** argv) {
   }
   // The whole shell program for comparison: start-up, one DIR typed at its prompt,
   // end of input. Found beside this program's folder in the build tree.
-  const fs::path hoxnuv = fs::weakly_canonical(fs::path(argv[0])).parent_path().parent_path() / "hoxnuv";
-  std::vector<double> shell_seconds;
+  std::vector<double> shell_seconds, idle_shell_seconds;
   if (fs::exists(hoxnuv)) {
     const std::string keys = prefix + "/keys.txt";
     std::ofstream(keys) << "dir c:\\bench > c:\\list2.txt\r";
     setenv("NUV_DISPLAY", "plain", 1);
+    const std::string no_keys = prefix + "/no-keys.txt";
+    std::ofstream(no_keys).flush();
     for (int round = 0; round < rounds; ++round) {
-      const auto start = Clock::now();
+      auto start = Clock::now();
       RunProgram({hoxnuv.string()}, prefix + "/shell-out.txt", keys);
       shell_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+      start = Clock::now();
+      RunProgram({hoxnuv.string()}, prefix + "/shell-out.txt", no_keys);
+      idle_shell_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
   }
   const uintmax_t listing_size = fs::file_size(prefix + "/drive_c/list.txt");
@@ -130,6 +136,7 @@ int main(int argc, char** argv) {
   if (!shell_seconds.empty()) {
     std::printf("hoxnuv start + DIR + end median %.3f ms (ratio to ls %.2f)\n",
                 Median(shell_seconds) * 1e3, Median(shell_seconds) / ls_median);
+    std::printf("hoxnuv start + end alone median %.3f ms\n", Median(idle_shell_seconds) * 1e3);
   }
   std::printf("peak memory: DIR (whole bench process) %ld KiB, ls -l %ld KiB\n", self.ru_maxrss,
               ls_peak_kib);
