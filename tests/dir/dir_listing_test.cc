@@ -218,6 +218,24 @@ TEST_F(DirTest, OutputFileThatCannotBeCreated) {
   EXPECT_EQ(out, "ERROR\nI am unable to create the output file!\n");
 }
 
+TEST_F(DirTest, ReadOnlyOutputFileIsLeftAsItWas) {
+  MakeFile("w/a.txt");
+  MakeFile("keep.txt", "mine");
+  Attributes("C:\\KEEP.TXT", kAttrReadOnly);
+  const std::string out = Dir("C:\\W > C:\\KEEP.TXT");
+  EXPECT_EQ(out, "ERROR\nI am unable to create the output file!\n");
+  EXPECT_EQ(ReadHostFile(Host("keep.txt")), "mine");
+}
+
+TEST_F(DirTest, ListingThatCannotBeWrittenIsReportedAndNotLeftBehind) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  MakeFile("w/a.txt");
+  fs::create_symlink("/dev/full", Host("full.txt"));  // every write fails: a full disk
+  const std::string out = Dir("C:\\W > C:\\FULL.TXT");
+  EXPECT_EQ(out, "\aI am unable to write to C:\\FULL.TXT\n");
+  EXPECT_FALSE(HostPathExists(Host("full.txt")));
+}
+
 TEST_F(DirTest, TooManyFilesAnsweredNoShowsNothing) {
   for (int i = 1000; i < 2400; ++i) MakeFile("many/f" + std::to_string(i));
   const std::string out = Dir("C:\\MANY", "n");
