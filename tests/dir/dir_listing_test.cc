@@ -159,6 +159,13 @@ TEST_F(DirTest, WideListingShowsItemsInNameOrder) {
   EXPECT_THAT(out, HasSubstr("     5 file(s)"));
 }
 
+TEST_F(DirTest, WideListingOfDirectoriesOnlyEndsItsLastRow) {
+  MakeDir("w/one");
+  MakeDir("w/two");
+  const std::string out = Dir("C:\\W /W");
+  EXPECT_THAT(out, HasSubstr("[TWO]          \n     4 file(s)"));
+}
+
 TEST_F(DirTest, WideConsoleListingCountsEveryFourthItemAsALine) {
   for (int i = 100; i < 185; ++i) MakeFile("w/f" + std::to_string(i));
   const std::string out = Dir("C:\\W /W", "\r");
