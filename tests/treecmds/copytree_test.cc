@@ -77,3 +77,16 @@ TEST_F(TreeCommandTest, ASourceOnADriveThatDoesNotExist) {
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
 }
 }  // namespace
+
+namespace {
+TEST_F(TreeCommandTest, ThePatternOfARootCopiesFlatAfterANotice) {
+  ASSERT_EQ(DosMkDir("D:\\ALL"), kDosOk);
+  std::string out = Run("", [] { CopyTreeCommand("C:\\*.BAK D:\\ALL"); });
+  EXPECT_THAT(out, HasSubstr("Do not try to copy the tree of the ROOT directory"));
+  EXPECT_EQ(ReadHostFile(D("all/old.bak")), "old");
+  EXPECT_EQ(ReadHostFile(D("all/c.bak")), "ccc");
+  EXPECT_EQ(ReadHostFile(D("all/x.bak")), "x");
+  EXPECT_FALSE(HostPathExists(D("all/work")));
+  EXPECT_EQ(CurrentDirectory(), "C:\\");
+}
+}  // namespace
