@@ -58,3 +58,14 @@ TEST_F(AttribScenarioTest, LabelCreatedThenRenamed) {
   EXPECT_EQ(ReadHostFile(machine.DriveC() + "/.windows-label"), "SECOND ONE\n");
 }
 }  // namespace
+
+namespace {
+TEST_F(AttribScenarioTest, HideInABatchFileWritesNothing) {
+  TempMachine machine;
+  WriteHostFile(machine.DriveC() + "/one.bak", "1");
+  WriteHostFile(machine.DriveC() + "/quiet.cbf", "hide *.bak\r\n");
+  ProgramRun run = Session(machine, "quiet\nattrib one.bak\n");
+  EXPECT_THAT(run.output, ::testing::Not(HasSubstr("File(s) Now Hidden")));
+  EXPECT_THAT(run.output, HasSubstr("ONE.BAK\nCurrent Attributes =   Hidden;  Archive\n"));
+}
+}  // namespace
