@@ -20,9 +20,12 @@ extern char** environ;
 namespace {
 
 struct Sample {
-  double seconds = 0;
+  double seconds = 0;      // wall clock
+  double cpu_seconds = 0;  // user + system: what a loaded machine does not distort
   long peak_kb = 0;
 };
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
 
 // Runs `argv` with `keys` on standard input and its output discarded.
 Sample RunOnce(const std::vector<std::string>& argv, const std::string& keys,
@@ -59,13 +62,17 @@ Sample RunOnce(const std::vector<std::string>& argv, const std::string& keys,
   ::wait4(pid, &status, 0, &usage);
   const auto end = std::chrono::steady_clock::now();
   posix_spawn_file_actions_destroy(&actions);
-  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+  return {std::chrono::duration<double>(end - start).count(),
+          Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 Sample Median(std::vector<Sample> samples) {
   std::sort(samples.begin(), samples.end(),
             [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
   Sample median = samples[samples.size() / 2];
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& a, const Sample& b) { return a.cpu_seconds < b.cpu_seconds; });
+  median.cpu_seconds = samples[samples.size() / 2].cpu_seconds;
   for (const Sample& s : samples) median.peak_kb = std::max(median.peak_kb, s.peak_kb);
   return median;
 }
@@ -90,11 +97,12 @@ int main(int argc, char** argv) {
     bash.push_back(RunOnce({"bash", "--norc", "-i"}, "exit\n", {}));
   }
   const Sample s = Median(shell), b = Median(bash);
-  std::printf("hoxnuv start and EXIT: %.2f ms (median of %d), peak memory %ld KB\n",
-              s.seconds * 1000, runs, s.peak_kb);
-  std::printf("bash --norc -i, exit:  %.2f ms (median of %d), peak memory %ld KB\n",
-              b.seconds * 1000, runs, b.peak_kb);
-  std::printf("ratio: %.2f (goal: at most 3)\n", s.seconds / b.seconds);
+  std::printf("hoxnuv start and EXIT: %.2f ms wall, %.2f ms CPU (medians of %d), peak %ld KB\n",
+              s.seconds * 1000, s.cpu_seconds * 1000, runs, s.peak_kb);
+  std::printf("bash --norc -i, exit:  %.2f ms wall, %.2f ms CPU (medians of %d), peak %ld KB\n",
+              b.seconds * 1000, b.cpu_seconds * 1000, runs, b.peak_kb);
+  std::printf("ratio: %.2f wall, %.2f CPU (goal: at most 3)\n", s.seconds / b.seconds,
+              s.cpu_seconds / b.cpu_seconds);
   const std::string remove = std::string(prefix);
   std::vector<std::string> rm = {"rm", "-rf", remove};
   RunOnce(rm, "", {});
