@@ -1,0 +1,120 @@
+// Leaving the shell (EXIT, HALT, WIN), the Windows mode check, and the desktop file
+// with which the Windows shell saves and restores its running programs.
+#include "tests/shell/shell_scenario.h"
+
+#include <chrono>
+#include <thread>
+
+namespace shell_test {
+namespace {
+
+class ClosingTest : public testing::TestWithParam<Scenario> {};
+
+TEST_P(ClosingTest, Transcript) { CheckScenario(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, ClosingTest,
+    testing::Values(
+        Scenario{"HaltAnsweredNo", Lines({"halt"}) + "n" + Lines({"pwd"}),
+                 {"\a", "BOX EXIT Windows! [stop] system-modal",
+                  "|  I will now CLOSE this session! Is this what you want? ", "No",
+                  "Current Directory"}},
+        Scenario{"RestartAnsweredNo", Lines({"win"}) + "n" + Lines({"pwd"}),
+                 {"BOX  Restart Windows!  [stop] system-modal",
+                  "|  I will now shut down this Windows Session and then ", "No",
+                  "Current Directory"}},
+        Scenario{"RestartNeedsWindows31", Lines({"restart"}),
+                 {"\"RESTART\"\n", " The above command is not valid \n",
+                  "   for this version of Windows. \n"},
+                 {"BOX"},
+                 [](ShellMachine& m) {
+                   m.machine().AppendPlatformIni("[windows]\nversion=3.0\n");
+                 }},
+        Scenario{"RealModeWarnsAndGoesOn", Lines({"pwd"}),
+                 {"BOX ATTENTION! [none] system-modal",
+                  "| NUV requires Standard or Enhanced Mode Windows", "Current Directory"},
+                 {},
+                 [](ShellMachine& m) { m.machine().AppendPlatformIni("[windows]\nmode=real\n"); }},
+        Scenario{"StandardModeIsFine", Lines({"pwd"}), {"Current Directory"}, {"ATTENTION!"},
+                 [](ShellMachine& m) {
+                   m.machine().AppendPlatformIni("[windows]\nmode=standard\n");
+                 }}),
+    ScenarioName);
+
+TEST(Closing, HaltEndsTheSessionAndSavesThePosition) {
+  ShellMachine machine;
+  machine.WriteSettings("[NUV]\nNUV-PROMPT=$p$g\n");
+  const ProgramRun run = machine.Run(Lines({"cd \\", "halt"}) + "y" + Lines({"pwd"}));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.output.find("Current Directory"), std::string::npos) << run.output;
+  const std::string settings = ReadHostFile(machine.C("NUV/NUV.INI"));
+  EXPECT_THAT(settings, testing::HasSubstr("LOCATION-HORIZONTAL.HOX="));
+  EXPECT_THAT(settings, testing::HasSubstr("LOCATION-VERTICAL.HOX="));
+}
+
+TEST(Closing, ExitAsOrdinaryProgramEndsOnlyTheShell) {
+  ShellMachine machine;
+  const ProgramRun run = machine.Run(Lines({"exit"}) + "y" + Lines({"pwd"}));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_THAT(run.output, testing::HasSubstr("BOX EXIT HOXNUV [stop] system-modal"));
+  EXPECT_EQ(run.output.find("Current Directory"), std::string::npos);
+}
+
+// A host program that notes that it ran (and, with `seconds`, then keeps running).
+std::string MarkerScript(const std::string& marker, int seconds = 0) {
+  std::string text = "#!/bin/sh\ntouch '" + marker + "'\n";
+  if (seconds > 0) text += "exec sleep " + std::to_string(seconds) + "\n";
+  return text;
+}
+
+bool AppearsSoon(const std::string& path) {
+  for (int i = 0; i < 100 && !HostPathExists(path); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return HostPathExists(path);
+}
+
+// One 80-byte desktop record: the length, the text, blanks.
+std::string Record(const std::string& text) {
+  std::string record(80, ' ');
+  record[0] = static_cast<char>(text.size());
+  record.replace(1, text.size(), text);
+  return record;
+}
+
+TEST(Desktop, RestoredAtStartByTheFirstWindowsShell) {
+  ShellMachine machine;
+  machine.WriteSystemIni("[boot]\nshell=HOXNUV.EXE\n");
+  machine.WriteSettings("[NUV]\nSTARTUP1=say first\n");
+  machine.WriteScript("BIN/normal", MarkerScript(machine.C("normal.ran")));
+  machine.WriteScript("BIN/small", MarkerScript(machine.C("small.ran")));
+  WriteHostFile(machine.C("WINDOWS/NUV.DSK"),
+                Record("C:\\BIN\\NORMAL.EXE") + Record("") + Record("C:\\BIN\\SMALL.EXE  %") +
+                    Record("C:\\BIN\\MISSING.EXE"));
+  ProgramRun run;
+  RUN_AS_ONLY_COPY(run, machine, Lines({"pwd"}), {}, "| FIRST");
+  EXPECT_TRUE(AppearsSoon(machine.C("normal.ran")));
+  EXPECT_TRUE(AppearsSoon(machine.C("small.ran")));
+  EXPECT_THAT(run.output, testing::HasSubstr("Current Directory"));
+  EXPECT_EQ(run.output.find("MISSING"), std::string::npos) << run.output;
+}
+
+TEST(Desktop, SavedAtExitWithTheProgramsStillRunning) {
+  ShellMachine machine;
+  machine.WriteSystemIni("[boot]\nshell=HOXNUV.EXE\n");
+  machine.WriteWinIni("[windows]\nload=C:\\BIN\\SLEEPER\nrun=\n");
+  machine.WriteSettings("[NUV]\nSAVE-DESKTOP=1\nSTARTUP1=say first\n");
+  machine.WriteScript("BIN/sleeper", MarkerScript(machine.C("sleeper.ran"), 20));
+  ProgramRun run;
+  RUN_AS_ONLY_COPY(run, machine, "pwd\r" + Lines({"exit"}) + "y", {}, "| FIRST");
+  EXPECT_THAT(run.output, testing::HasSubstr("BOX EXIT Windows [stop] system-modal"));
+  EXPECT_TRUE(HostPathExists(machine.C("sleeper.ran")));
+  // A new file gets a lower-case host name.
+  const std::string desktop = ReadHostFile(machine.C("WINDOWS/nuv.dsk"));
+  ASSERT_FALSE(desktop.empty());
+  EXPECT_EQ(desktop.size() % 80, 0u);
+  EXPECT_EQ(desktop.substr(0, 80), Record("C:\\BIN\\SLEEPER.EXE  %"));
+}
+
+}  // namespace
+}  // namespace shell_test
