@@ -28,7 +28,7 @@ DisplayCharset Build(std::string (*to_utf8)(std::string_view)) {
     // Control codes would move the terminal's cursor: show them as a mark instead.
     if (wide < 32 || (wide >= 127 && wide < 160)) wide = code == 127 ? 0x2302 : L'?';
     charset.to_wide[code] = wide;
-    if (code >= 0x80 && wide != L'?' && wide != 0xFFFD) charset.from_wide.emplace(wide, static_cast<uint8_t>(code));
+    if (code >= 0x7F && wide != L'?' && wide != 0xFFFD) charset.from_wide.emplace(wide, static_cast<uint8_t>(code));
   }
   return charset;
 }

@@ -2,10 +2,13 @@
 // terminal tests run it under tmux, and it is a quick way to look at the displays.
 //   console_drive            the tour: output, cursor moves, boxes, a question, a line
 //   console_drive lines N    N lines of 70 characters, then reports a buffered key
+//   console_drive slow N     N lines, one every 60 ms (each one painted on its own)
 //   console_drive exec LINE  starts the DOS command LINE in the foreground between two
 //                            lines of output, then waits for a key
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "foundation/console.h"
 #include "platform/machine.h"
@@ -60,6 +63,16 @@ void Lines(int count) {
   ConsoleDone();
 }
 
+void Slow(int count) {
+  for (int i = 0; i < count; ++i) {
+    ConsoleWriteLine("slow line " + std::to_string(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+  ConsoleWrite("done> ");
+  ConsoleReadKey();
+  ConsoleDone();
+}
+
 void Exec(const std::string& command_line) {
   ConsoleSetTitle("CONSOLE TEST");
   ConsoleWriteLine("before the program");
@@ -78,6 +91,7 @@ int main(int argc, char** argv) {
   ConsoleInit();
   std::string mode = argc > 1 ? argv[1] : "tour";
   if (mode == "lines" && argc > 2) Lines(std::atoi(argv[2]));
+  if (mode == "slow" && argc > 2) Slow(std::atoi(argv[2]));
   if (mode == "exec" && argc > 2) Exec(argv[2]);
   Tour();
 }

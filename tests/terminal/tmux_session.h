@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -47,7 +48,7 @@ std::string ConsoleDrivePath();
 
 namespace tmux_session {
 
-constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto kPatience = std::chrono::seconds(20);
 constexpr auto kStep = std::chrono::milliseconds(50);
 
 }  // namespace tmux_session
@@ -118,8 +119,15 @@ inline void TmuxSession::Resize(int width, int height) {
 inline int TmuxSession::WaitForExit() {
   auto give_up = std::chrono::steady_clock::now() + tmux_session::kPatience;
   while (std::chrono::steady_clock::now() < give_up) {
-    std::string state = Tmux({"display-message", "-p", "-t", "0", "#{pane_dead} #{pane_dead_status}"});
-    if (state.rfind("1 ", 0) == 0) return std::atoi(state.c_str() + 2);
+    std::string state = Tmux({"display-message", "-p", "-t", "0", "#{pane_dead} #{pane_dead_status}#{?pane_dead_signal, signal ,}#{pane_dead_signal}"});
+    // A program killed by a signal has no status: it gives 128 + the signal.
+    if (state.rfind("1 ", 0) == 0) {
+      size_t signal_at = state.find(" signal ");
+      if (signal_at != std::string::npos) return 128 + std::atoi(state.c_str() + signal_at + 8);
+      if (state.size() > 2 && std::isdigit(static_cast<unsigned char>(state[2]))) {
+        return std::atoi(state.c_str() + 2);
+      }
+    }
     std::this_thread::sleep_for(tmux_session::kStep);
   }
   return -1;
