@@ -6,6 +6,7 @@
 #include "commands/command_context.h"
 #include "commands/copy_engine.h"
 #include "commands/copy_reports.h"
+#include "commands/copy_search.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/settings.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr uint8_t kPlainFileAttributes =
-    kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 constexpr std::string_view kNoSuchFiles = " I cannot any file of the above description ";
 
 bool ConfirmMove(const std::string& source, const std::string& target) {
@@ -25,17 +24,6 @@ bool ConfirmMove(const std::string& source, const std::string& target) {
                                      ? "All the files WILL be deleted after copying!"
                                      : "These files WILL be deleted after copying!";
   return AskYesNoModal(caption, std::string(first) + "\r Should I continue anyway?");
-}
-
-// The plain files a search of `pattern` finds, in search order.
-std::vector<std::string> FindFiles(const std::string& pattern) {
-  std::vector<std::string> names;
-  SearchRec rec;
-  for (int result = DosFindFirst(pattern, kPlainFileAttributes, rec); result == kDosOk;
-       result = DosFindNext(rec)) {
-    names.push_back(rec.name);
-  }
-  return names;
 }
 
 // When a source finds nothing, its directory part may be a directory alias. Returns
@@ -53,7 +41,7 @@ std::vector<std::string> FindFilesThroughAlias(std::string& source) {
     return {};
   }
   source = AddBackslash(alias) + FileNamePart(source);
-  std::vector<std::string> names = FindFiles(Trim(source));
+  std::vector<std::string> names = FindPlainFiles(Trim(source));
   if (names.empty()) {
     MessageBeep(0);
     WriteTwoLines(Trim(source), kNoSuchFiles);
@@ -69,7 +57,7 @@ uint16_t CopyFiles(std::string_view source_in, std::string_view target_in, bool 
   uint16_t count = 0;
   if (move && !ConfirmMove(source, target)) return 0;
 
-  std::vector<std::string> names = FindFiles(Trim(source));
+  std::vector<std::string> names = FindPlainFiles(Trim(source));
   if (names.empty()) names = FindFilesThroughAlias(source);
 
   const std::string directory = DirectoryPart(source);

@@ -4,6 +4,7 @@
 #include "commands/copy_directory_guard.h"
 #include "commands/copy_engine.h"
 #include "commands/copy_reports.h"
+#include "commands/copy_search.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
@@ -34,24 +35,11 @@ class DeleteRunScope {
 };
 
 constexpr uint8_t kProtectionAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
-constexpr uint8_t kPlainFileAttributes =
-    kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
 bool ConfirmAllFiles(const std::string& pattern) {
   MessageBeep(0);
   return AskYesNoModal("WARNING!",
                        "All files matching " + pattern + "\rwill be DELETED. Continue?");
-}
-
-// The names a search of `pattern` finds among plain files, in search order.
-std::vector<std::string> MatchingFileNames(const std::string& pattern) {
-  std::vector<std::string> names;
-  SearchRec rec;
-  for (int result = DosFindFirst(pattern, kPlainFileAttributes, rec); result == kDosOk;
-       result = DosFindNext(rec)) {
-    names.push_back(rec.name);
-  }
-  return names;
 }
 
 }  // namespace
@@ -96,7 +84,7 @@ uint16_t DeleteMatchingFiles(std::string_view pattern_in, bool confirm) {
   // entered they keep their directory so that nothing elsewhere is touched.
   const bool entered = directory.empty() || DosChDir(directory) == kDosOk;
   const std::string prefix = entered ? "" : AddBackslash(directory);
-  for (const std::string& name : MatchingFileNames(pattern)) {
+  for (const std::string& name : FindPlainFiles(pattern)) {
     if (!DeleteOneFile(prefix + name)) break;
   }
   return run.count;
