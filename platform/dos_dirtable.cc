@@ -125,6 +125,10 @@ void DirTable::Index() const {
 
 int DirTable::Find(std::string_view oem_name) const {
   std::string upper = DosUpper(oem_name);
+  // "README." names README, as on DOS.
+  if (upper.size() > 1 && upper.back() == '.' && upper.find_first_not_of('.') != std::string::npos) {
+    upper.erase(upper.find_last_not_of('.') + 1);
+  }
   int index = FindDosName(upper);
   if (index >= 0) return index;
   // A long host name typed in full, in any case.

@@ -41,6 +41,10 @@ TEST_F(DosFiles, CreateWriteSeekRead) {
   ASSERT_EQ(file.Close(), kDosOk);
   EXPECT_EQ(Slurp(C("data.bin")), "hello, world");
   EXPECT_EQ(file.Close(), kDosInvalidHandle);
+  Touch(C("readme"), "dotless");
+  ASSERT_EQ(file.Open("C:\\README."), kDosOk) << "a trailing dot names a file without extension";
+  EXPECT_EQ(ReadAll(file), "dotless");
+  file.Close();
   // Create truncates.
   ASSERT_EQ(file.Create("C:\\DATA.BIN"), kDosOk);
   file.Close();
