@@ -11,6 +11,10 @@
 //                                    runs the host's find over the tree (output to
 //                                    /dev/null) and prints its best wall and processor
 //                                    times in milliseconds, measured the same way.
+//   dos_find_bench findstat <host dir> [runs]
+//                                    the same with find printing each entry's size,
+//                                    time and mode, which makes it stat every entry
+//                                    as a DOS search must.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -70,12 +74,18 @@ double ProcessCpuMilliseconds() {
 }
 
 // Runs find once; its processor time comes from the child's resource usage.
-void RunFind(const char* dir, double& wall, double& cpu) {
+void RunFind(const char* dir, bool with_stat, double& wall, double& cpu) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   char find[] = "find";
-  char* argv[] = {find, const_cast<char*>(dir), nullptr};
+  char printf_option[] = "-printf";
+  char format[] = "%s %T@ %m\\n";
+  char* argv[] = {find, const_cast<char*>(dir), nullptr, nullptr, nullptr};
+  if (with_stat) {
+    argv[2] = printf_option;
+    argv[3] = format;
+  }
   auto start = std::chrono::steady_clock::now();
   pid_t pid = -1;
   if (posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) != 0) {
@@ -109,8 +119,8 @@ int main(int argc, char** argv) {
   long dirs = 0, files = 0;
   for (int i = 0; i < runs; ++i) {
     double wall = 0, cpu = 0;
-    if (mode == "find") {
-      RunFind(argv[2], wall, cpu);
+    if (mode == "find" || mode == "findstat") {
+      RunFind(argv[2], mode == "findstat", wall, cpu);
     } else {
       dirs = files = 0;
       auto start = std::chrono::steady_clock::now();

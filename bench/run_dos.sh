@@ -58,8 +58,11 @@ head -8 "$work/summary.txt"
 # makes wall times noisy.
 read -r walk_wall walk_cpu walk_dirs walk_files < <("$bench" walk "$work/tree" 9)
 read -r find_wall find_cpu _ _ < <("$bench" find "$work/tree" 9)
+read -r stat_wall stat_cpu _ _ < <("$bench" findstat "$work/tree" 9)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "walk: $walk_dirs directories, $walk_files files"
 echo "  find first/next: wall ${walk_wall} ms, processor ${walk_cpu} ms"
 echo "  find:            wall ${find_wall} ms, processor ${find_cpu} ms"
-echo "  ratio: wall $(ratio "$walk_wall" "$find_wall"), processor $(ratio "$walk_cpu" "$find_cpu")"
+echo "  find -printf '%s %T@ %m' (a stat per entry): wall ${stat_wall} ms, processor ${stat_cpu} ms"
+echo "  ratio to find: wall $(ratio "$walk_wall" "$find_wall"), processor $(ratio "$walk_cpu" "$find_cpu")"
+echo "  ratio to find with stat: wall $(ratio "$walk_wall" "$stat_wall"), processor $(ratio "$walk_cpu" "$stat_cpu")"
