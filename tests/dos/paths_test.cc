@@ -166,3 +166,25 @@ TEST_F(DosPaths, MachineStartsInTheHostWorkingDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+class DosPathsLinked : public DosTest {};
+
+// A drive whose root is a symbolic link still maps host paths given through the
+// link's target (the host working directory is always a resolved path).
+TEST_F(DosPathsLinked, RootsBehindSymbolicLinks) {
+  std::filesystem::create_directories(root_ + "/real/inner");
+  std::filesystem::create_directory_symlink(root_ + "/real", root_ + "/link");
+  config_.drive_roots[4] = root_ + "/link";  // E:
+  Install();
+  std::string dos;
+  ASSERT_EQ(HostToDosPath(root_ + "/real/inner", dos), kDosOk);
+  EXPECT_EQ(dos, "E:\\INNER");
+  ASSERT_EQ(DosChDir("E:\\INNER"), kDosOk);
+  SetMachine(config_);
+  ASSERT_EQ(DosGetCurDir(0, dos), kDosOk);
+  EXPECT_EQ(dos, "E:\\INNER");
+}
+
+}  // namespace
