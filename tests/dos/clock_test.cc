@@ -49,3 +49,21 @@ TEST_F(DosClock, InvalidValuesChangeNothing) {
 }
 
 }  // namespace
+
+#include "tests/support/test_machine.h"
+
+namespace {
+
+// The offset set by one program is the clock of the next one started.
+TEST(DosClockShared, OffsetSurvivesAReload) {
+  TempMachine machine;
+  machine.LoadInProcess();
+  ASSERT_TRUE(DosSetDate(2001, 9, 8));
+  int64_t offset = Machine().clock_offset_seconds;
+  machine.LoadInProcess();
+  EXPECT_EQ(Machine().clock_offset_seconds, offset);
+  EXPECT_EQ(DosGetDateTime().year, 2001);
+  SetMachine(MachineConfig());
+}
+
+}  // namespace
