@@ -57,6 +57,8 @@ TEST_F(FileCommandsTest, CopyAnswers) {
       {"GONE\\*.TXT D:\\", "| This ALIAS directory does not exist", true},
       {"NOPE\\*.TXT D:\\", "|  I cannot any file of the above description ", true},
       {"NOPE.TXT D:\\", ".-- BOX NOPE.TXT", true},
+      {"Q:\\*.* D:\\", ".-- BOX Q:\\*.* [exclamation]\n"
+                         "|  I cannot any file of the above description \n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rest);
@@ -183,6 +185,7 @@ TEST_F(FileCommandsTest, DeleteQuestionsAndCounts) {
   } cases[] = {
       {"", "", "\aERROR\nYou did not specify the file to delete!\n", ""},
       {"NOPE.*", "", "ERROR\nNo matching file was found!\n", ""},
+      {"Q:\\*.*", "", "ERROR\nNo matching file was found!\n", ""},
       {"*.*", "n", "Delete file(s): \"*.*\"\n", "0 file(s) deleted.\n"},
       {"S*.*", "", "Delete file(s): \"S*.*\"\n", "0 file(s) deleted.\n"},  // only SUB
       {"*.DOC", "", "Delete file(s): \"*.DOC\"\n", "1 file(s) deleted.\n"},
