@@ -2,6 +2,7 @@
 // when tmux is not installed.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +156,28 @@ TEST_F(TerminalTest, EditingWithBackspace) {
   session.Type("o");
   session.Press("Enter");
   ASSERT_TRUE(session.WaitFor("HELLO")) << session.Screen();
+}
+
+TEST_F(TerminalTest, AHostProgramGetsTheTerminalAndTheConsoleComesBack) {
+  TempMachine machine;
+  const std::string marker = machine.DriveC() + "/asked.txt";
+  WriteHostFile(machine.DriveC() + "/ASK",
+                "#!/bin/sh\nprintf 'Name? '\nread name\nprintf '%s\\n' \"$name\" > '" + marker +
+                    "'\n");
+  ::chmod((machine.DriveC() + "/ASK").c_str(), 0755);
+  TerminalSession session(machine);
+  REQUIRE_TERMINAL_DISPLAY(session);
+  ASSERT_TRUE(session.WaitFor("C:\\>")) << session.Screen();
+  session.Type("ask");
+  session.Press("Enter");
+  ASSERT_TRUE(session.WaitFor("Name?")) << session.Screen();
+  session.Type("Ada Lovelace");
+  session.Press("Enter");
+  ASSERT_TRUE(session.WaitFor("C:\\>")) << session.Screen();
+  session.Type("pwd");
+  session.Press("Enter");
+  EXPECT_TRUE(session.WaitFor("Current Directory = C:\\")) << session.Screen();
+  EXPECT_EQ(ReadHostFile(marker), "Ada Lovelace\n");
 }
 
 }  // namespace
