@@ -26,6 +26,9 @@ bool ScanCurrentDirectory(TreeScan& scan, const std::string& here) {
   for (int rc = DosFindFirst("*.*", kAttrDirectory | kAttrHidden, rec); rc == kDosOk;
        rc = DosFindNext(rec)) {
     if ((rec.attr & kAttrDirectory) == 0 || rec.name == "." || rec.name == "..") continue;
+    // A linked directory belongs to another tree: walking it would let a removal or
+    // a copy reach files the user never named.
+    if (DosIsHostLink(rec.name)) continue;
     if (DosChDir(rec.name) != kDosOk) continue;  // too deep or not enterable: not listed
     const std::string found = CurrentDirectory();
     // Only a directory inside the start directory and not met before is taken, so

@@ -107,6 +107,9 @@ std::string DosFileSearch(std::string_view name, std::string_view dir_list);
 // True for the reserved device names CON, NUL, PRN, LPT1..LPT4 (any extension, any
 // directory).
 bool DosIsDeviceName(std::string_view name);
+// True when the DOS path names a host symbolic link. The tree walks do not descend
+// through links, so a tree removal never reaches files outside the named tree.
+bool DosIsHostLink(std::string_view path);
 // The host path of a DOS path (for starting programs and for tests), or an error.
 int DosToHostPath(std::string_view dos_path, std::string& host_path);
 // The DOS path of a host path, or an error when no drive maps it.

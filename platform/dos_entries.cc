@@ -114,6 +114,15 @@ int DosGetFAttr(std::string_view path, uint8_t& attr) {
   return kDosOk;
 }
 
+bool DosIsHostLink(std::string_view path) {
+  DosLocation root;
+  if (IsRootPath(path, root) || DosIsDeviceName(path)) return false;
+  DosEntryRef ref;
+  if (LocateEntry(path, ref, false) != kDosOk) return false;
+  struct stat st {};
+  return lstat(ref.host_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 int DosSetFAttr(std::string_view path, uint8_t attr) {
   if (DosIsDeviceName(path)) return kDosAccessDenied;
   DosEntryRef ref;

@@ -330,17 +330,29 @@ TEST_F(TreeFaultTest, LoopingLinkInAWalkAndARemoval) {
   fs::create_directory_symlink("..", Host("loop/real/up"));
   MakeDir("here");
   Enter("C:\\HERE");
-  // The link makes the same directory appear again at every level the path allows,
-  // so the listing is long enough to page.
-  std::string out =
-      Run(std::string(50, '\r'), [&] { result_ = TreeOperation("C:\\LOOP\\*.TXT", "", ""); });
+  // The walk does not go through the link, so the loop never starts.
+  std::string out = Run("", [&] { result_ = TreeOperation("C:\\LOOP\\*.TXT", "", ""); });
   EXPECT_FALSE(result_);
   EXPECT_THAT(out, HasSubstr("\nC:\\LOOP\\REAL\n"));
-  EXPECT_THAT(out, HasSubstr("\nC:\\LOOP\\REAL\\UP\\REAL\n"));
+  EXPECT_THAT(out, Not(HasSubstr("C:\\LOOP\\REAL\\UP")));
   EXPECT_THAT(out, HasSubstr(" files, occupying "));
   out = Run("", [&] { result_ = TreeOperation("C:\\LOOP\\*.*", "DELETE", "DELETE-TREE"); });
   EXPECT_FALSE(fs::exists(Host("loop/real/a.txt")));
   EXPECT_THAT(out, HasSubstr(" files DELETED. "));
+  EXPECT_EQ(CurrentDirectory(), "C:\\HERE");
+}
+
+TEST_F(TreeFaultTest, RemovalNeverReachesThroughALinkedDirectory) {
+  MakeFile("outside/keep.txt", "precious");
+  MakeFile("tree/own.txt", "mine");
+  fs::create_directory_symlink(Host("outside"), Host("tree/link"));
+  MakeDir("here");
+  Enter("C:\\HERE");
+  const std::string out =
+      Run("", [&] { TreeOperation("C:\\TREE\\*.*", "DELETE", "DELETE-TREE"); });
+  EXPECT_FALSE(fs::exists(Host("tree/own.txt")));
+  EXPECT_EQ(ReadHostFile(Host("outside/keep.txt")), "precious");
+  EXPECT_THAT(out, Not(HasSubstr("C:\\TREE\\LINK")));
   EXPECT_EQ(CurrentDirectory(), "C:\\HERE");
 }
 
