@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/dos.h"
@@ -61,6 +64,21 @@ std::string ProcessModuleName(const std::string& pid_dir, uid_t uid) {
   return FileNamePart(dos);
 }
 
+// The machine prefix a process runs on, as its NUV_PREFIX says ("" for the default).
+std::string ProcessPrefix(const std::string& pid_dir) {
+  std::ifstream in(pid_dir + "/environ", std::ios::binary);
+  const std::string block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static constexpr std::string_view kKey = "NUV_PREFIX=";
+  for (size_t start = 0; start < block.size();) {
+    size_t end = block.find('\0', start);
+    if (end == std::string::npos) end = block.size();
+    const std::string_view entry(block.data() + start, end - start);
+    if (entry.starts_with(kKey)) return std::string(entry.substr(kKey.size()));
+    start = end + 1;
+  }
+  return {};
+}
+
 }  // namespace
 
 int GetModuleUsage(std::string_view program_name) {
@@ -73,6 +91,10 @@ int GetModuleUsage(std::string_view program_name) {
   DIR* proc = opendir("/proc");
   if (!proc) return 0;
   uid_t uid = getuid();
+  // A running copy counts only on the same emulated machine: programs of another
+  // prefix belong to another session, as another Windows would.
+  const char* own = std::getenv("NUV_PREFIX");
+  const std::string own_prefix = own != nullptr ? own : "";
   int count = 0;
   while (dirent* entry = readdir(proc)) {
     if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
@@ -80,7 +102,9 @@ int GetModuleUsage(std::string_view program_name) {
     if (dos.empty()) continue;
     std::string name = Upper(dos);
     if (compare_base) name = WithoutExtension(name);
-    if (name == wanted) ++count;
+    if (name == wanted && ProcessPrefix(std::string("/proc/") + entry->d_name) == own_prefix) {
+      ++count;
+    }
   }
   closedir(proc);
   return count;

@@ -183,6 +183,22 @@ TEST_F(ProgramStartTest, ModuleUsageCountsRunningCopies) {
   EXPECT_TRUE(WaitUntil([] { return GetModuleUsage("DOZER.EXE") == 0; }));
 }
 
+TEST_F(ProgramStartTest, ModuleUsageCountsOnlyCopiesOnTheSameMachine) {
+  fs::copy_file("/bin/sleep", d_ + "/bin/dozer");
+  chmod((d_ + "/bin/dozer").c_str(), 0755);
+  ASSERT_GE(WinExec("D:\\BIN\\DOZER.EXE 30", kSwShowNa), 32);
+  {
+    ScopedEnvironment other{{"NUV_PREFIX", d_ + "/another-machine"}};
+    ASSERT_GE(WinExec("D:\\BIN\\DOZER.EXE 30", kSwShowNa), 32);
+    // Seen from the other machine, only its own copy runs.
+    EXPECT_TRUE(WaitUntil([] { return GetModuleUsage("DOZER.EXE") == 1; }));
+  }
+  EXPECT_TRUE(WaitUntil([] { return GetModuleUsage("DOZER.EXE") == 1; }));
+  EXPECT_EQ(ListSessionPrograms().size(), 2u);
+  EndSessionPrograms();
+  EXPECT_TRUE(WaitUntil([] { return GetModuleUsage("DOZER.EXE") == 0; }));
+}
+
 TEST_F(ProgramStartTest, NotepadOpensTheUsersEditor) {
   ScopedEnvironment editor{{"VISUAL", d_ + "/bin/rec --wait"}, {"EDITOR", std::nullopt}};
   ASSERT_GE(WinExec("NOTEPAD.EXE WIN.INI", kSwShowNormal), 32);
