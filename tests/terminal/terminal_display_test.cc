@@ -80,7 +80,7 @@ TEST_F(TerminalDisplayTest, LineEditorKeyAndInactiveCaptionThenCloseKey) {
   EXPECT_TRUE(session.WaitFor("Cleared. Finished.")) << session.Screen();
   EXPECT_TRUE(session.WaitFor("(Inactive CONSOLE TEST)")) << session.Screen();
   session.SendKeys("C-\\");
-  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
 }
 
 TEST_F(TerminalDisplayTest, CtrlCEndsWith255AndLeavesTheWindowInactive) {
@@ -92,7 +92,7 @@ TEST_F(TerminalDisplayTest, CtrlCEndsWith255AndLeavesTheWindowInactive) {
   EXPECT_TRUE(session.WaitFor("(Inactive CONSOLE TEST)")) << session.Screen();
   session.SendKeys("C-c");  // does nothing any more
   session.SendKeys("C-\\");
-  EXPECT_EQ(session.WaitForExit(), 255);
+  EXPECT_EQ(session.WaitForExit(), 255) << session.last_state() << session.Screen();
 }
 
 TEST_F(TerminalDisplayTest, ResizeMovesTheScrollBars) {
@@ -115,7 +115,7 @@ TEST_F(TerminalDisplayTest, ClosingTheWindowWhileRunningEndsWith255) {
   session.SendKeys("y");
   ASSERT_TRUE(session.WaitFor("Type a line>")) << session.Screen();
   session.SendKeys("C-\\");
-  EXPECT_EQ(session.WaitForExit(), 255);
+  EXPECT_EQ(session.WaitForExit(), 255) << session.last_state() << session.Screen();
 }
 
 // A program started in the foreground gets the normal terminal; the console comes back
@@ -127,7 +127,7 @@ TEST_F(TerminalDisplayTest, ForegroundProgramSuspendsAndResumes) {
   ASSERT_TRUE(session.WaitFor("after the program: started")) << session.Screen();
   EXPECT_TRUE(session.WaitFor("CONSOLE TEST")) << session.Screen();
   session.SendKeys("x");
-  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,12 +36,15 @@ class TmuxSession {
   void Resize(int width, int height);
   // The exit code once the program has ended (-1 while it runs or on timeout).
   int WaitForExit();
+  // What tmux last said about the pane (for messages).
+  const std::string& last_state() const { return last_state_; }
 
  private:
   std::string Tmux(const std::vector<std::string>& args);
 
   const TempMachine& machine_;
   std::string socket_;
+  std::string last_state_;
   std::string config_;
 };
 
@@ -116,10 +121,28 @@ inline void TmuxSession::Resize(int width, int height) {
   Tmux({"resize-window", "-t", "0", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
 
+// The exit status of a zombie process from /proc (field 52, as waitpid reports it);
+// -1 while the process runs or when it is gone.
+inline int ZombieExitStatus(int pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  size_t after_name = text.rfind(')');
+  if (after_name == std::string::npos) return -1;
+  std::istringstream fields(text.substr(after_name + 2));
+  std::string field;
+  std::vector<std::string> values;
+  while (fields >> field) values.push_back(field);
+  // values[0] is field 3 (the state); field 52 is values[49].
+  if (values.size() < 50 || values[0] != "Z") return -1;
+  return std::atoi(values[49].c_str());
+}
+
 inline int TmuxSession::WaitForExit() {
   auto give_up = std::chrono::steady_clock::now() + tmux_session::kPatience;
+  std::string pid_text = Tmux({"display-message", "-p", "-t", "0", "#{pane_pid}"});
+  int pid = std::atoi(pid_text.c_str());
   while (std::chrono::steady_clock::now() < give_up) {
-    std::string state = Tmux({"display-message", "-p", "-t", "0", "#{pane_dead} #{pane_dead_status}#{?pane_dead_signal, signal ,}#{pane_dead_signal}"});
+    std::string state = last_state_ = Tmux({"display-message", "-p", "-t", "0", "#{pane_dead} #{pane_dead_status}#{?pane_dead_signal, signal ,}#{pane_dead_signal}"});
     // A program killed by a signal has no status: it gives 128 + the signal.
     if (state.rfind("1 ", 0) == 0) {
       size_t signal_at = state.find(" signal ");
@@ -128,6 +151,9 @@ inline int TmuxSession::WaitForExit() {
         return std::atoi(state.c_str() + 2);
       }
     }
+    // tmux now and then leaves a finished pane unreaped: read the zombie's status.
+    int status = pid > 0 ? ZombieExitStatus(pid) : -1;
+    if (status >= 0) return (status & 0x7f) ? 128 + (status & 0x7f) : (status >> 8) & 0xff;
     std::this_thread::sleep_for(tmux_session::kStep);
   }
   return -1;
