@@ -180,19 +180,30 @@ int DosErrorFromErrno(int error, int not_found) {
   }
 }
 
-int ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const DirTable>& out) {
-  struct timespec read_started {};
-  clock_gettime(CLOCK_REALTIME, &read_started);
-  auto table = std::make_shared<DirTable>();
-  table->host_dir = host_dir;
-  struct stat dir_st {};
-  if (fstat(dir_fd, &dir_st) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
-  table->dev = dir_st.st_dev;
-  table->ino = dir_st.st_ino;
-  table->mtime = dir_st.st_mtim;
-  table->dir_stat = dir_st;
+namespace {
 
-  std::vector<bool> program;
+// One raw pass over a directory: its names and their types as the directory reports
+// them (DT_UNKNOWN where the file system does not), before any stat.
+struct HostName {
+  std::string name;
+  unsigned char type = DT_UNKNOWN;
+};
+struct Listing {
+  struct timespec read_started {};
+  struct stat dir_stat {};
+  std::vector<HostName> names;  // without ".", ".." and the label file
+  size_t needing_stat = 0;      // names whose type says nothing of program or directory
+};
+
+// Only a stat tells a program (an executable without a dot) or a directory behind a
+// link or an untyped entry.
+bool NeedsStat(std::string_view name, unsigned char type) {
+  return type == DT_UNKNOWN || type == DT_LNK || (type == DT_REG && !HasDot(name));
+}
+
+int ReadListing(int dir_fd, Listing& listing) {
+  clock_gettime(CLOCK_REALTIME, &listing.read_started);
+  if (fstat(dir_fd, &listing.dir_stat) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
   // getdents64 straight on the caller's descriptor: one pass, nothing else.
   alignas(8) char buffer[32768];
   if (lseek(dir_fd, 0, SEEK_SET) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
@@ -212,35 +223,70 @@ int ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const 
       offset += d->d_reclen;
       std::string_view name = d->d_name;
       if (name == "." || name == ".." || name == kLabelFileName) continue;
-      DirEntry entry;
-      entry.host_name = name;
-      bool regular = d->d_type == DT_REG;
-      entry.is_dir = d->d_type == DT_DIR;
-      bool needs_stat = d->d_type == DT_UNKNOWN || d->d_type == DT_LNK || (regular && !HasDot(name));
-      bool is_program = false;
-      if (needs_stat) {
-        if (fstatat(dir_fd, d->d_name, &entry.st, 0) != 0 &&
-            fstatat(dir_fd, d->d_name, &entry.st, AT_SYMLINK_NOFOLLOW) != 0) {
-          continue;  // vanished while we read
-        }
-        entry.has_stat = true;
-        entry.is_dir = S_ISDIR(entry.st.st_mode);
-        regular = S_ISREG(entry.st.st_mode);
-        is_program = regular && !HasDot(name) && (entry.st.st_mode & 0111) != 0;
-      }
-      entry.program = is_program;
-      table->entries.push_back(std::move(entry));
-      program.push_back(is_program);
+      if (NeedsStat(name, d->d_type)) ++listing.needing_stat;
+      listing.names.push_back(HostName{std::string(name), d->d_type});
     }
+  }
+  return kDosOk;
+}
+
+// The table's view of one host entry, its DOS name aside. False when it vanished
+// while we read.
+bool ReadEntry(int dir_fd, std::string host_name, unsigned char type, DirEntry& entry) {
+  entry.host_name = std::move(host_name);
+  entry.is_dir = type == DT_DIR;
+  entry.program = false;
+  if (!NeedsStat(entry.host_name, type)) return true;
+  const char* name = entry.host_name.c_str();
+  if (fstatat(dir_fd, name, &entry.st, 0) != 0 &&
+      fstatat(dir_fd, name, &entry.st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;
+  }
+  entry.has_stat = true;
+  entry.is_dir = S_ISDIR(entry.st.st_mode);
+  entry.program = S_ISREG(entry.st.st_mode) && !HasDot(entry.host_name) &&
+                  (entry.st.st_mode & 0111) != 0;
+  return true;
+}
+
+void SetDirectory(DirTable& table, const std::string& host_dir, const Listing& listing) {
+  table.host_dir = host_dir;
+  table.dev = listing.dir_stat.st_dev;
+  table.ino = listing.dir_stat.st_ino;
+  table.mtime = listing.dir_stat.st_mtim;
+  table.dir_stat = listing.dir_stat;
+}
+
+int BuildDirTable(int dir_fd, const std::string& host_dir, Listing& listing,
+                  std::shared_ptr<const DirTable>& out) {
+  auto table = std::make_shared<DirTable>();
+  SetDirectory(*table, host_dir, listing);
+  std::vector<bool> program;
+  table->entries.reserve(listing.names.size());
+  program.reserve(listing.names.size());
+  for (HostName& host : listing.names) {
+    DirEntry entry;
+    if (!ReadEntry(dir_fd, std::move(host.name), host.type, entry)) continue;
+    program.push_back(entry.program);
+    table->entries.push_back(std::move(entry));
   }
   AssignShortNames(table->entries, program);
   std::sort(table->entries.begin(), table->entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.dos_name < b.dos_name; });
   table->sorted_count = table->entries.size();
-  table->settled = Settled(table->mtime, read_started);
+  table->settled = Settled(table->mtime, listing.read_started);
   out = table;
   Remember(out);
   return kDosOk;
+}
+
+}  // namespace
+
+int ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const DirTable>& out) {
+  Listing listing;
+  int result = ReadListing(dir_fd, listing);
+  if (result != kDosOk) return result;
+  return BuildDirTable(dir_fd, host_dir, listing, out);
 }
 
 int TableForOpenDirectory(int dir_fd, const std::string& host_dir,
@@ -326,8 +372,102 @@ void Restamp(DirTable& table) {
 
 }  // namespace
 
-int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
-                      std::shared_ptr<const DirTable>& table, int& index) {
+namespace {
+
+// Directories with at least this many entries that need a stat are too costly to
+// read into a table for a single exact name.
+size_t quick_lookup_threshold = 64;
+
+// The host name in DOS upper case, as the table compares names typed in full and
+// derives short names. ASCII names (nearly all) need no conversion.
+std::string UpperHostName(std::string_view host_name) {
+  for (unsigned char c : host_name) {
+    if (c >= 0x80) return DosUpper(Utf8ToOem(host_name));
+  }
+  return DosUpper(host_name);
+}
+
+bool UpperNameIs(std::string_view host_name, std::string_view oem_upper) {
+  bool ascii = true;
+  for (unsigned char c : host_name) ascii &= c < 0x80;
+  if (!ascii) return DosUpper(Utf8ToOem(host_name)) == oem_upper;
+  if (host_name.size() != oem_upper.size()) return false;
+  for (size_t i = 0; i < host_name.size(); ++i) {
+    if (DosUpperChar(static_cast<unsigned char>(host_name[i])) !=
+        static_cast<unsigned char>(oem_upper[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads the entry `listing.names[found]` and gives it the DOS name the table would.
+// That is certain when its own name, upper-cased, is a valid 8.3 name without '~'
+// (every hashed name has one) and no other entry's first choice is that name: one
+// that upper-cases to the same name, or (for a NAME.EXE) a possible program NAME.
+// Returns false when only the table can tell.
+bool ReadNamedEntry(int dir_fd, const Listing& listing, size_t found, DirEntry& entry) {
+  const HostName& host = listing.names[found];
+  if (!ReadEntry(dir_fd, host.name, host.type, entry)) return false;
+  std::string upper = UpperHostName(entry.host_name);
+  if (!IsValidShortName(upper) || upper.find('~') != std::string::npos) return false;
+  if (entry.program && upper.size() > 8) return false;
+  std::string dos_name = entry.program ? upper + ".EXE" : upper;
+  constexpr std::string_view kExe = ".EXE";
+  std::string program_base;
+  if (dos_name.size() > kExe.size() && dos_name.compare(dos_name.size() - kExe.size(), kExe.size(), kExe) == 0) {
+    program_base = dos_name.substr(0, dos_name.size() - kExe.size());
+  }
+  for (size_t i = 0; i < listing.names.size(); ++i) {
+    if (i == found) continue;
+    std::string other = UpperHostName(listing.names[i].name);
+    if (other == upper || other == dos_name || (!program_base.empty() && other == program_base)) {
+      return false;
+    }
+  }
+  entry.dos_name = std::move(dos_name);
+  return true;
+}
+
+// Looks up an exact DOS name without building the table. A valid 8.3 name without
+// '~' whose extension is not EXE (every program's is) can only be a host entry that
+// has this name in some case. Returns false when only the table can tell.
+bool QuickLookup(int dir_fd, const Listing& listing, std::string_view oem_name, DirEntry& entry,
+                 bool& found) {
+  std::string upper = DosUpper(oem_name);
+  if (upper.find('~') != std::string::npos || !IsValidShortName(upper)) return false;
+  size_t dot = upper.find('.');
+  if (dot != std::string::npos && upper.compare(dot + 1, std::string::npos, "EXE") == 0) return false;
+  size_t match = listing.names.size();
+  for (size_t i = 0; i < listing.names.size(); ++i) {
+    if (!UpperNameIs(listing.names[i].name, upper)) continue;
+    if (match != listing.names.size()) return false;  // two of that name
+    match = i;
+  }
+  found = match != listing.names.size();
+  return !found || ReadNamedEntry(dir_fd, listing, match, entry);
+}
+
+// Looks up an exact host name without building the table.
+bool QuickLookupHost(int dir_fd, const Listing& listing, std::string_view host_name,
+                     DirEntry& entry, bool& found) {
+  size_t match = listing.names.size();
+  for (size_t i = 0; i < listing.names.size() && match == listing.names.size(); ++i) {
+    if (listing.names[i].name == host_name) match = i;
+  }
+  found = match != listing.names.size();
+  return !found || ReadNamedEntry(dir_fd, listing, match, entry);
+}
+
+using QuickFinder = bool (*)(int, const Listing&, std::string_view, DirEntry&, bool&);
+
+// The cached table of `host_dir` when it is current and `find` gives an answer in
+// it; otherwise a new read of the directory, answered without a table when `quick`
+// can (the cached table is then dropped: an out-of-date table must not be kept
+// current by later changes), else read into a new table.
+int Lookup(const std::string& host_dir, std::string_view name, QuickFinder quick,
+           std::shared_ptr<const DirTable>& table, int& index, bool stale_unless_settled,
+           int (DirTable::*find)(std::string_view) const) {
   index = -1;
   auto& cache = Cache();
   auto it = cache.find(host_dir);
@@ -340,15 +480,58 @@ int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
     }
     if (SameVersion(*cached, st)) {
       table = cached;
-      index = cached->Find(oem_name);
+      index = ((*cached).*find)(name);
       // A table read in the same clock tick as a change may lack a new entry.
-      if (index >= 0 || cached->settled || !SpellingExists(host_dir, oem_name)) return kDosOk;
+      if (index >= 0 || (stale_unless_settled && (cached->settled || !SpellingExists(host_dir, name)))) {
+        return kDosOk;
+      }
+      index = -1;
     }
   }
-  int result = LoadDirTable(host_dir, true, table);
+  int fd = open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+  Listing listing;
+  int result = ReadListing(fd, listing);
+  if (result == kDosOk && listing.needing_stat >= quick_lookup_threshold) {
+    DirEntry entry;
+    bool found = false;
+    if (quick(fd, listing, name, entry, found)) {
+      close(fd);
+      cache.erase(host_dir);
+      auto single = std::make_shared<DirTable>();
+      SetDirectory(*single, host_dir, listing);
+      if (found) {
+        single->entries.push_back(std::move(entry));
+        single->sorted_count = 1;
+        index = 0;
+      }
+      table = single;
+      return kDosOk;
+    }
+  }
+  if (result == kDosOk) result = BuildDirTable(fd, host_dir, listing, table);
+  close(fd);
   if (result != kDosOk) return result;
-  index = table->Find(oem_name);
+  index = ((*table).*find)(name);
   return kDosOk;
+}
+
+}  // namespace
+
+size_t SetQuickLookupThreshold(size_t entries) {
+  size_t previous = quick_lookup_threshold;
+  quick_lookup_threshold = entries;
+  return previous;
+}
+
+int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
+                      std::shared_ptr<const DirTable>& table, int& index) {
+  return Lookup(host_dir, oem_name, QuickLookup, table, index, true, &DirTable::Find);
+}
+
+int LookupHostName(const std::string& host_dir, std::string_view host_name,
+                   std::shared_ptr<const DirTable>& table, int& index) {
+  return Lookup(host_dir, host_name, QuickLookupHost, table, index, false, &DirTable::FindHostName);
 }
 
 void NoteEntryAdded(const std::string& host_dir, const std::string& host_name, bool is_dir) {

@@ -75,6 +75,16 @@ void ForgetDirTable(const std::string& host_dir);
 // does not know the name (it may be new). Sets `index` to -1 when it does not exist.
 int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
                       std::shared_ptr<const DirTable>& table, int& index);
+// Looks the exact host name `host_name` up in `host_dir` the same way.
+int LookupHostName(const std::string& host_dir, std::string_view host_name,
+                   std::shared_ptr<const DirTable>& table, int& index);
+// An exact name looked up in a directory with this many entries that need a stat
+// (a possible program, a link) and no current cached table is found with one pass
+// over the names and one stat, without building the directory's table, wherever
+// that gives the table's answer; the table it returns then holds just that entry.
+// Tests set 0 (always) or SIZE_MAX (never) to compare the two. Returns the previous
+// setting.
+size_t SetQuickLookupThreshold(size_t entries);
 // Keeps the cached table of `host_dir` current after this program added or removed
 // the entry `host_name`, so that filling or emptying a directory does not read it
 // again for every file.

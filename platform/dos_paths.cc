@@ -198,11 +198,8 @@ int MapHostPath(const std::string& host_path, DosLocation& loc) {
   }
   for (size_t i = 0; i < names.size(); ++i) {
     std::shared_ptr<const DirTable> table;
-    if (LoadDirTable(loc.host_dir, false, table) != kDosOk) return kDosPathNotFound;
-    int index = table->FindHostName(names[i]);
-    if (index < 0 && LoadDirTable(loc.host_dir, true, table) == kDosOk) {
-      index = table->FindHostName(names[i]);
-    }
+    int index = -1;
+    if (LookupHostName(loc.host_dir, names[i], table, index) != kDosOk) return kDosPathNotFound;
     if (index < 0) return i + 1 == names.size() ? kDosFileNotFound : kDosPathNotFound;
     const DirEntry& entry = table->entries[index];
     loc.dos_names.push_back(entry.dos_name);
