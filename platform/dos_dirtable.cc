@@ -307,29 +307,6 @@ int TableForOpenDirectory(int dir_fd, const std::string& host_dir,
 
 void ForgetDirTable(const std::string& host_dir) { Cache().erase(host_dir); }
 
-int LoadDirTable(const std::string& host_dir, bool fresh, std::shared_ptr<const DirTable>& table) {
-  auto& cache = Cache();
-  if (!fresh) {
-    auto it = cache.find(host_dir);
-    if (it != cache.end()) {
-      struct stat st {};
-      if (stat(host_dir.c_str(), &st) != 0) {
-        cache.erase(it);
-        return DosErrorFromErrno(errno, kDosPathNotFound);
-      }
-      if (SameVersion(*it->second, st)) {
-        table = it->second;
-        return kDosOk;
-      }
-    }
-  }
-  int fd = open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
-  int result = ReadDirTable(fd, host_dir, table);
-  close(fd);
-  return result;
-}
-
 namespace {
 
 bool HostEntryExists(const std::string& host_dir, const std::string& host_name) {
@@ -413,11 +390,8 @@ bool ReadNamedEntry(int dir_fd, const Listing& listing, size_t found, DirEntry& 
   if (!IsValidShortName(upper) || upper.find('~') != std::string::npos) return false;
   if (entry.program && upper.size() > 8) return false;
   std::string dos_name = entry.program ? upper + ".EXE" : upper;
-  constexpr std::string_view kExe = ".EXE";
   std::string program_base;
-  if (dos_name.size() > kExe.size() && dos_name.compare(dos_name.size() - kExe.size(), kExe.size(), kExe) == 0) {
-    program_base = dos_name.substr(0, dos_name.size() - kExe.size());
-  }
+  if (dos_name.ends_with(".EXE")) program_base = dos_name.substr(0, dos_name.size() - 4);
   for (size_t i = 0; i < listing.names.size(); ++i) {
     if (i == found) continue;
     std::string other = UpperHostName(listing.names[i].name);
@@ -437,7 +411,7 @@ bool QuickLookup(int dir_fd, const Listing& listing, std::string_view oem_name, 
   std::string upper = DosUpper(oem_name);
   if (upper.find('~') != std::string::npos || !IsValidShortName(upper)) return false;
   size_t dot = upper.find('.');
-  if (dot != std::string::npos && upper.compare(dot + 1, std::string::npos, "EXE") == 0) return false;
+  if (dot != std::string::npos && upper.substr(dot + 1) == "EXE") return false;
   size_t match = listing.names.size();
   for (size_t i = 0; i < listing.names.size(); ++i) {
     if (!UpperNameIs(listing.names[i].name, upper)) continue;
@@ -482,7 +456,8 @@ int Lookup(const std::string& host_dir, std::string_view name, QuickFinder quick
       table = cached;
       index = ((*cached).*find)(name);
       // A table read in the same clock tick as a change may lack a new entry.
-      if (index >= 0 || (stale_unless_settled && (cached->settled || !SpellingExists(host_dir, name)))) {
+      if (index >= 0) return kDosOk;
+      if (stale_unless_settled && (cached->settled || !SpellingExists(host_dir, name))) {
         return kDosOk;
       }
       index = -1;

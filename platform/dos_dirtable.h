@@ -61,10 +61,6 @@ struct DirTable {
 // it in the cache. Returns kDosOk or a DOS error code.
 int ReadDirTable(int dir_fd, const std::string& host_dir,
                  std::shared_ptr<const DirTable>& table);
-// The table of `host_dir`, from the cache when the directory has not changed.
-// `fresh` forces a new read. Returns kDosOk, kDosPathNotFound or another DOS error.
-int LoadDirTable(const std::string& host_dir, bool fresh,
-                 std::shared_ptr<const DirTable>& table);
 // The table of the directory open at `dir_fd`: the cached one while the directory
 // has not changed (`fresh` false), else a new read (`fresh` true).
 int TableForOpenDirectory(int dir_fd, const std::string& host_dir,

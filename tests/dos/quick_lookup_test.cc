@@ -113,7 +113,8 @@ class DosQuickLookup : public DosTest {
 TEST_F(DosQuickLookup, DosNamesGetTheAnswersOfTheTable) {
   std::vector<std::string> names = {
       "README.TXT", "readme.txt", "ReadMe.Txt", "MIXED.TXT", "mixed.txt", "DUP.TXT", "dup.txt",
-      "Dup.Txt", "ZAP", "zap", "ZAP.EXE", "TOOL", "tool", "TOOL.EXE", "tool.exe", "RUNME", "RUNME.EXE", "NOTES",
+      "Dup.Txt", "ZAP", "zap", "ZAP.EXE", "TOOL", "tool", "TOOL.EXE", "tool.exe", "RUNME",
+      "RUNME.EXE", "NOTES",
       "NOTES.EXE", "OLD.TXT", "X.EXE", "x.exe", "X", "A~B.TXT", "Long Name.text",
       "LONG NAME.TEXT", ".hidden", ".HIDDEN", "HIDDEN", "NOPE.TXT", "NOPE", "SUBDIR", "subdir",
       "FOLDER.DIR", "ALIAS", "ALIAS.EXE", "TOOLLINK", "TOOLLINK.EXE", "DIRLINK", "DANGLING",
