@@ -354,6 +354,15 @@ namespace {
 // Directories with at least this many entries that need a stat are too costly to
 // read into a table for a single exact name.
 size_t quick_lookup_threshold = 64;
+// A directory looked up this often is read into a cached table after all, as the
+// cache then pays: filling a large directory file by file would otherwise read all
+// its names again for every file.
+constexpr int kQuickLookupsPerDirectory = 8;
+
+std::unordered_map<std::string, int>& QuickLookupCounts() {
+  static std::unordered_map<std::string, int> counts;
+  return counts;
+}
 
 // The host name in DOS upper case, as the table compares names typed in full and
 // derives short names. ASCII names (nearly all) need no conversion.
@@ -468,10 +477,14 @@ int Lookup(const std::string& host_dir, std::string_view name, QuickFinder quick
   Listing listing;
   int result = ReadListing(fd, listing);
   if (result == kDosOk && listing.needing_stat >= quick_lookup_threshold) {
+    auto& counts = QuickLookupCounts();
+    if (counts.size() >= kCacheCapacity) counts.clear();
+    int& quick_lookups = counts[host_dir];
     DirEntry entry;
     bool found = false;
-    if (quick(fd, listing, name, entry, found)) {
+    if (quick_lookups < kQuickLookupsPerDirectory && quick(fd, listing, name, entry, found)) {
       close(fd);
+      ++quick_lookups;
       cache.erase(host_dir);
       auto single = std::make_shared<DirTable>();
       SetDirectory(*single, host_dir, listing);
@@ -537,4 +550,7 @@ void NoteEntryRemoved(const std::string& host_dir, const std::string& host_name)
   Restamp(*table);
 }
 
-void ClearDirTableCache() { Cache().clear(); }
+void ClearDirTableCache() {
+  Cache().clear();
+  QuickLookupCounts().clear();
+}

@@ -186,6 +186,25 @@ TEST_F(DosQuickLookup, OnlyUncertainNamesReadTheTable) {
   }
 }
 
+// Filling a large directory file by file must not read all its names for every
+// file: after a few lookups the directory is read into a table after all.
+TEST_F(DosQuickLookup, RepeatedLookupsReadTheTableAfterAll) {
+  SetQuickLookupThreshold(kAlways);
+  ClearDirTableCache();
+  std::vector<size_t> sizes;
+  for (int i = 0; i < 12; ++i) {
+    std::shared_ptr<const DirTable> table;
+    int index = -1;
+    ASSERT_EQ(LookupInDirectory(C("big"), "README.TXT", table, index), kDosOk);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(table->entries[index].host_name, "readme.txt");
+    sizes.push_back(table->entries.size());
+  }
+  EXPECT_EQ(sizes.front(), 1u);
+  EXPECT_GT(sizes.back(), 1u);
+  EXPECT_EQ(std::count(sizes.begin(), sizes.end(), 1u), 8);
+}
+
 // A table read before the host changed the directory must not be kept current by
 // this program's own changes after a lookup that did without it: it would then hide
 // the host's new entry.
