@@ -36,7 +36,7 @@ std::string LineText(int i) {
 }
 
 // Runs `child` on the slave side of a new 80 x 24 pseudo-terminal and drains the
-// master; `key` (if any) is typed once output has started.
+// master; `key` (if any) is typed as soon as the child's first output arrives.
 Run InPty(const std::function<void()>& child, const char* key) {
   int master = -1, slave = -1;
   winsize size{24, 80, 0, 0};
@@ -75,7 +75,7 @@ Run InPty(const std::function<void()>& child, const char* key) {
     ssize_t n = read(master, buffer, sizeof buffer);
     if (n <= 0) break;  // EIO: the slave side is closed
     run.bytes += static_cast<size_t>(n);
-    if (!typed && Clock::now() - start > std::chrono::milliseconds(20)) {
+    if (!typed) {  // the display is up and the lines are on their way
       ssize_t ignored = write(master, key, 1);
       (void)ignored;
       typed = true;
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < lines; ++i) ConsoleWriteLine(LineText(i));
         // The exit code tells whether the key typed meanwhile was kept.
         bool kept = ConsoleKeyPressed() && ConsoleReadKey() == 'k';
-        if (!kept) ConsoleProgramEnd(3);  // never reached when all is well
+        if (!kept) std::exit(3);  // the terminal is put back on the way out
         ConsoleDone();
       },
       "k");

@@ -74,14 +74,24 @@ void WriteCharacters(std::string_view text) {
   DisplayScreen& screen = console.screen;
   WriteSpan span;
   span.left = span.right = screen.cursor_x;
-  for (char ch : text) {
-    auto c = static_cast<uint8_t>(ch);
+  size_t i = 0;
+  while (i < text.size()) {
+    auto c = static_cast<uint8_t>(text[i]);
     if (c >= 32) {
-      CellAt(screen.cursor_x, screen.cursor_y) = c;
+      // A run of printable characters up to the end of the row is stored at once.
+      size_t room = static_cast<size_t>(screen.columns - screen.cursor_x);
+      size_t n = 1;
+      while (n < room && i + n < text.size() && static_cast<uint8_t>(text[i + n]) >= 32) ++n;
+      std::copy_n(text.data() + i, n, &CellAt(screen.cursor_x, screen.cursor_y));
       span.Include(screen.cursor_x);
-      span.run.push_back(ch);
-      if (++screen.cursor_x >= screen.columns) StartNewLine(span);
-    } else if (c == '\r') {
+      span.Include(screen.cursor_x + static_cast<int>(n) - 1);
+      span.run.append(text.data() + i, n);
+      screen.cursor_x += static_cast<int>(n);
+      i += n;
+      if (screen.cursor_x >= screen.columns) StartNewLine(span);
+      continue;
+    }
+    if (c == '\r') {
       StartNewLine(span);
     } else if (c == '\b') {
       if (screen.cursor_x > 0) {  // never joins the row above
@@ -96,6 +106,7 @@ void WriteCharacters(std::string_view text) {
       MessageBeep(0);
     }
     // Every other control character, LF included, is ignored.
+    ++i;
   }
   span.Paint(*console.display, screen.cursor_y);
   TrackCursor();

@@ -99,6 +99,7 @@ class TerminalDisplay : public Display {
   bool direct_colour_ = false;
   bool shown_wait_cursor_ = false;
   std::chrono::steady_clock::time_point last_paint_{};
+  std::chrono::steady_clock::time_point last_input_check_{};
   std::deque<DisplayEvent> pending_;
   struct _win_st* input_ = nullptr;  // never drawn on, so reading never repaints
   // Keys read while a box is up but meant for it.

@@ -12,6 +12,9 @@ namespace {
 
 // Output faster than this is shown in steps; a wait for a key always shows all of it.
 constexpr auto kPaintInterval = std::chrono::milliseconds(40);
+// While output streams, the terminal is asked for typing at most this often (a key is
+// buffered within that time; asking at every flush would cost a system call each).
+constexpr auto kInputInterval = std::chrono::milliseconds(2);
 // Ctrl+\ closes the console, like the system menu's Close; Alt+F4 too where the
 // terminal passes it on (xterm reports it as F52).
 constexpr wint_t kCloseCharacter = 28;
@@ -134,7 +137,10 @@ bool TerminalDisplay::NextEvent(DisplayEvent& event, bool wait) {
   } else if (pending_.empty() && !closed_) {
     auto now = std::chrono::steady_clock::now();
     if (wait || (dirty_ && now - last_paint_ >= kPaintInterval)) Paint();
-    if (!ReadInput(wait)) QueueClose();
+    if (wait || now - last_input_check_ >= kInputInterval) {
+      last_input_check_ = now;
+      if (!ReadInput(wait)) QueueClose();
+    }
   }
   if (pending_.empty()) return false;
   event = pending_.front();
