@@ -135,6 +135,16 @@ int DirTable::Find(std::string_view oem_name) const {
   Index();
   auto it = by_upper_host_name_.find(upper);
   if (it != by_upper_host_name_.end() && !entries[it->second].removed) return it->second;
+  // A long program name typed in full, with the EXE its DOS name carries: a search
+  // along PATH for "clang-format" asks for CLANG-FORMAT.EXE.
+  constexpr std::string_view kExe = ".EXE";
+  if (upper.size() > kExe.size() && upper.ends_with(kExe)) {
+    it = by_upper_host_name_.find(upper.substr(0, upper.size() - kExe.size()));
+    if (it != by_upper_host_name_.end() && !entries[it->second].removed &&
+        entries[it->second].program) {
+      return it->second;
+    }
+  }
   return -1;
 }
 

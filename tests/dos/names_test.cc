@@ -142,6 +142,19 @@ TEST_F(DosNames, LongNamesTypedInFullAreFound) {
   EXPECT_EQ(by_short.Open("C:\\" + names[0]), kDosOk);
 }
 
+TEST_F(DosNames, LongProgramNamesTypedInFullWithExeAreFound) {
+  Touch(C("clang-format"), "#!/bin/sh\n", 0755);
+  Touch(C("long-notes"), "", 0644);  // not a program: no EXE name
+  for (const char* typed : {"C:\\clang-format.exe", "C:\\CLANG-FORMAT.EXE", "C:\\clang-format"}) {
+    SearchRec rec;
+    ASSERT_EQ(DosFindFirst(typed, 0, rec), kDosOk) << typed;
+    EXPECT_TRUE(std::regex_match(rec.name, std::regex("CLAN~[0-9A-Z]{3}\\.EXE"))) << rec.name;
+  }
+  EXPECT_EQ(DosFileSearch("CLANG-FORMAT.EXE", "C:\\").empty(), false);
+  SearchRec rec;
+  EXPECT_NE(DosFindFirst("C:\\LONG-NOTES.EXE", 0, rec), kDosOk);
+}
+
 TEST_F(DosNames, NonAsciiNamesRoundTrip) {
   Touch(C("\xC3\xBC" "ber.txt"), "x");  // über.txt
   EXPECT_EQ(List("C:\\*.TXT", 0), (std::vector<std::string>{"\xDC" "BER.TXT"}));  // ÜBER.TXT
