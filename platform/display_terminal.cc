@@ -3,7 +3,10 @@
 #include "platform/display_terminal.h"
 
 #include <ncursesw/curses.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <clocale>
 #include <cstdlib>
@@ -142,8 +145,35 @@ void TerminalDisplay::Suspend() {
   suspended_ = true;
 }
 
+namespace {
+
+// A program that had the terminal leaves its last output on the screen; the console
+// would paint over it at once, so the user says when it has been read.
+void WaitForKeyAfterProgram() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return;
+  static constexpr char kPrompt[] = "\r\n[Press any key to return to the console]";
+  if (write(STDOUT_FILENO, kPrompt, sizeof kPrompt - 1) < 0) return;
+  termios saved{};
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
+  termios raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  char key = 0;
+  while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
+  }
+  // The rest of a multi-byte key (an arrow's escape sequence) is not a keystroke
+  // for the console.
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
+
+}  // namespace
+
 void TerminalDisplay::Resume() {
   if (!suspended_) return;
+  WaitForKeyAfterProgram();
   suspended_ = false;
   reset_prog_mode();
   clearok(curscr, TRUE);

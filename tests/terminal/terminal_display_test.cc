@@ -122,8 +122,12 @@ TEST_F(TerminalDisplayTest, ClosingTheWindowWhileRunningEndsWith255) {
 // when it ends.
 TEST_F(TerminalDisplayTest, ForegroundProgramSuspendsAndResumes) {
   if (access("/usr/bin/head", X_OK) != 0) GTEST_SKIP() << "no /usr/bin/head";
-  // head -c 0 ends at once; the console must come back with its caption and text.
+  // head -c 0 ends at once; its output stays readable until a key, then the console
+  // must come back with its caption and text.
   TmuxSession session(machine_, ConsoleDrivePath(), {"exec", "Z:\\USR\\BIN\\HEAD.EXE -c 0"});
+  ASSERT_TRUE(session.WaitFor("[Press any key to return to the console]")) << session.Screen();
+  EXPECT_EQ(session.Screen().find("CONSOLE TEST"), std::string::npos) << session.Screen();
+  session.SendKeys("q");
   ASSERT_TRUE(session.WaitFor("after the program: started")) << session.Screen();
   EXPECT_TRUE(session.WaitFor("CONSOLE TEST")) << session.Screen();
   session.SendKeys("x");
