@@ -173,6 +173,9 @@ TEST_F(TerminalTest, AHostProgramGetsTheTerminalAndTheConsoleComesBack) {
   ASSERT_TRUE(session.WaitFor("Name?")) << session.Screen();
   session.Type("Ada Lovelace");
   session.Press("Enter");
+  // The program's screen stays until a key brings the console back.
+  ASSERT_TRUE(session.WaitFor("[Press any key to return to the console]")) << session.Screen();
+  session.Type("q");
   ASSERT_TRUE(session.WaitFor("C:\\>")) << session.Screen();
   session.Type("pwd");
   session.Press("Enter");
