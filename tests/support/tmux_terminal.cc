@@ -1,0 +1,95 @@
+#include "tests/support/tmux_terminal.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs tmux with `args`, never through a shell, and returns what it printed. The call
+// that starts the server gets no pipe: the server would hold it open for its life.
+std::string Tmux(std::vector<std::string> args, int* exit_code = nullptr,
+                 bool capture = true) {
+  args.insert(args.begin(), "tmux");
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (capture) {
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, "tmux", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; rc == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(out[0]);
+  int status = 0;
+  if (rc == 0) ::waitpid(pid, &status, 0);
+  if (exit_code != nullptr) *exit_code = rc == 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return text;
+}
+
+std::string NewSocketName() {
+  static std::atomic<int> count{0};
+  return "nuv-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+}
+
+}  // namespace
+
+bool TmuxTerminal::Available() {
+  int code = -1;
+  Tmux({"-V"}, &code);
+  return code == 0;
+}
+
+TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::string& directory,
+                           int columns, int rows)
+    : socket_(NewSocketName()) {
+  Tmux({"-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
+        "-y", std::to_string(rows), "-c", directory.empty() ? machine.DriveC() : directory, "-e",
+        "NUV_PREFIX=" + machine.prefix(), "-e", "NUV_DISPLAY=terminal", "-e",
+        "TERM=xterm-256color", NUV_HOXNUV_PATH},
+       nullptr, /*capture=*/false);
+  Tmux({"-L", socket_, "set-option", "-g", "remain-on-exit", "on"});
+}
+
+TmuxTerminal::~TmuxTerminal() { Tmux({"-L", socket_, "kill-server"}); }
+
+void TmuxTerminal::Type(const std::string& text) { Tmux({"-L", socket_, "send-keys", "-l", text}); }
+
+void TmuxTerminal::Press(const std::string& key) { Tmux({"-L", socket_, "send-keys", key}); }
+
+std::string TmuxTerminal::Screen() { return Tmux({"-L", socket_, "capture-pane", "-p"}); }
+
+bool TmuxTerminal::ProgramEnded() {
+  return Tmux({"-L", socket_, "display-message", "-p", "#{pane_dead}"}).starts_with("1");
+}
+
+bool TmuxTerminal::WaitFor(std::string_view text, std::string_view after) {
+  for (int i = 0; i < 100; ++i) {
+    const std::string screen = Screen();
+    const size_t from = after.empty() ? 0 : screen.rfind(after);
+    if (from != std::string::npos && screen.find(text, from) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
