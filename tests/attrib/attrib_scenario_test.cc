@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/shell_scenario.h"
 #include "tests/support/test_machine.h"
 
 using ::testing::HasSubstr;
@@ -16,20 +17,7 @@ std::string RawDosAttrib(const std::string& host_path) {
   return size > 0 ? std::string(value, static_cast<size_t>(size)) : std::string();
 }
 
-ProgramRun Session(const TempMachine& machine, const std::string& keys) {
-  ProgramOptions options;
-  options.input = keys;
-  options.working_directory = machine.DriveC();
-  return RunHoxnuv(machine, options);
-}
-
-// Runs only where the shell has been built.
-class AttribScenarioTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!HostPathExists(NUV_HOXNUV_PATH)) GTEST_SKIP() << "hoxnuv is not built";
-  }
-};
+using AttribScenarioTest = ShellScenarioTest;
 
 TEST_F(AttribScenarioTest, HideShowReveal) {
   TempMachine machine;

@@ -3,25 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/shell_scenario.h"
 #include "tests/support/test_machine.h"
 
 using ::testing::HasSubstr;
 
 namespace {
-ProgramRun Session(const TempMachine& machine, const std::string& keys) {
-  ProgramOptions options;
-  options.input = keys;
-  options.working_directory = machine.DriveC();
-  return RunHoxnuv(machine, options);
-}
-
-// Runs only where the shell has been built.
-class TextScenarioTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!HostPathExists(NUV_HOXNUV_PATH)) GTEST_SKIP() << "hoxnuv is not built";
-  }
-};
+using TextScenarioTest = ShellScenarioTest;
 
 TEST_F(TextScenarioTest, WriteShowAndAppend) {
   TempMachine machine;
