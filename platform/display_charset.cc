@@ -1,6 +1,7 @@
 // Builds the Unicode tables of the two 8-bit sets from the platform's conversions.
 #include "platform/display_charset.h"
 
+#include <cwchar>
 #include <string>
 
 #include "platform/windows.h"
@@ -43,4 +44,15 @@ const DisplayCharset& AnsiCharset() {
 const DisplayCharset& OemCharset() {
   static const DisplayCharset charset = Build(&OemToUtf8);
   return charset;
+}
+
+std::wstring WideFromAnsi(std::string_view ansi) {
+  std::string utf8 = AnsiToUtf8(ansi);
+  std::wstring wide(utf8.size() + 1, L'\0');
+  std::mbstate_t state{};
+  const char* source = utf8.c_str();
+  size_t n = std::mbsrtowcs(wide.data(), &source, wide.size(), &state);
+  if (n == static_cast<size_t>(-1)) return std::wstring(ansi.begin(), ansi.end());
+  wide.resize(n);
+  return wide;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct DisplayCharset {
@@ -19,3 +21,7 @@ struct DisplayCharset {
 
 const DisplayCharset& AnsiCharset();
 const DisplayCharset& OemCharset();
+
+// An ANSI text (captions, box lines) as wide characters for the terminal, through the
+// locale's multibyte set; byte for byte when the locale cannot take it.
+std::wstring WideFromAnsi(std::string_view ansi);

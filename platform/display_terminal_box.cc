@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_charset.h"
 #include "platform/display_terminal.h"
 #include "platform/windows.h"
 
@@ -28,17 +29,6 @@ const wchar_t* IconText(BoxIcon icon) {
     case BoxIcon::kNone: break;
   }
   return L"";
-}
-
-std::wstring Wide(std::string_view ansi) {
-  std::string utf8 = AnsiToUtf8(ansi);
-  std::wstring wide(utf8.size() + 1, L'\0');
-  std::mbstate_t state{};
-  const char* source = utf8.c_str();
-  size_t n = std::mbsrtowcs(wide.data(), &source, wide.size(), &state);
-  if (n == static_cast<size_t>(-1)) return std::wstring(ansi.begin(), ansi.end());
-  wide.resize(n);
-  return wide;
 }
 
 // Writes `text` at (x, y), cut at the terminal's edge and at `limit` cells.
@@ -73,8 +63,8 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
   size_t focus = 0;
   std::wstring icon = IconText(box.icon);
   std::vector<std::wstring> lines;
-  for (const std::string& line : box.lines) lines.push_back(Wide(line));
-  std::wstring caption = Wide(box.caption);
+  for (const std::string& line : box.lines) lines.push_back(WideFromAnsi(line));
+  std::wstring caption = WideFromAnsi(box.caption);
 
   auto layout_box = [&] {
     int screen_width = 0, screen_height = 0;

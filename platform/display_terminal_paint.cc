@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_charset.h"
 #include "platform/display_terminal.h"
 #include "platform/windows.h"
 
@@ -35,17 +36,6 @@ int ThumbAt(int position, int range, int track) {
   return std::clamp(position * (track - 1) / range, 0, track - 1);
 }
 
-std::wstring Wide(std::string_view ansi) {
-  std::string utf8 = AnsiToUtf8(ansi);
-  std::wstring wide(utf8.size() + 1, L'\0');
-  std::mbstate_t state{};
-  const char* source = utf8.c_str();
-  size_t n = std::mbsrtowcs(wide.data(), &source, wide.size(), &state);
-  if (n == static_cast<size_t>(-1)) return std::wstring(ansi.begin(), ansi.end());
-  wide.resize(n);
-  return wide;
-}
-
 }  // namespace
 
 void TerminalDisplay::PaintTitle(const TerminalLayout& layout) {
@@ -54,7 +44,7 @@ void TerminalDisplay::PaintTitle(const TerminalLayout& layout) {
   short pair = inactive ? kPairTitleInactive : kPairTitle;
   attr_t attributes = inactive ? A_NORMAL : A_BOLD;
   std::vector<cchar_t> row(layout.width, Cell(L' ', pair, attributes));
-  std::wstring caption = Wide(screen_ ? screen_->caption : "");
+  std::wstring caption = WideFromAnsi(screen_ ? screen_->caption : "");
   int close_width = layout.width >= 8 ? 3 : 0;
   int room = layout.width - 2 - close_width - 1;
   if (room > 0) {
