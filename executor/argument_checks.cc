@@ -1,0 +1,50 @@
+// The dispatcher's checks of an argument before a command runs: the refusals that the
+// executor reports in its own boxes.
+#include <string>
+
+#include "commands/not_available.h"
+#include "executor/endings.h"
+#include "executor/handlers.h"
+#include "foundation/console.h"
+#include "foundation/words.h"
+
+void PrintRow(ExecutorState& state, const ExecutorCall& call) {
+  if (call.rest.empty()) {
+    MessageBeep(0);
+    ShowBox("ERROR", "File to PRINT is not specified!", kMbIconExclamation);
+    ConsoleDone();
+  }
+  NotYetRow(state, call);
+}
+
+void AddRow(ExecutorState& state, const ExecutorCall& call) {
+  if (call.rest.empty()) {
+    MessageBeep(0);
+    ShowBox("ADD/CAT/CONCAT",
+            " Syntax = \r  ADD <File to Add> <File to Add To>\r  e.g.  ADD MYFILE1.DOC "
+            "MYFILE2.DOC",
+            kMbOk);
+    return;
+  }
+  std::string source, target;
+  SplitVerb(call.rest, source, target);
+  if (source == target) ReportErrorAndQuit("I cannot add a file to itself!");
+  NotYetRow(state, call);
+}
+
+void SetTimeRow(ExecutorState& state, const ExecutorCall& call) {
+  if (call.rest.empty()) {
+    ReportErrorAndQuit("Usage = SETTIME Hh:Mm:Ss\re.g.,        SETTIME 07:15:00  for 7:15 am");
+  }
+  NotYetRow(state, call);
+}
+
+void SetDateRow(ExecutorState& state, const ExecutorCall& call) {
+  if (call.rest.empty()) {
+    ReportErrorAndQuit(
+        "Usage = SETDATE Dd/Mm/Yyyy\re.g., SETDATE 28/8/1992 for 28th Aug. 1992");
+  }
+  NotYetRow(state, call);
+}
+
+void NotYetRow(ExecutorState&, const ExecutorCall& call) { ReportNotAvailable(call.verb); }

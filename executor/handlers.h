@@ -1,0 +1,23 @@
+// The rows of the executor's verb table: one adapter per row from the dispatched call
+// (with the run's state) to the command. Most commands end with the program.
+#pragma once
+
+#include "executor/verb_table.h"
+
+// Simple commands: boxes only.
+void BeepRow(ExecutorState& state, const ExecutorCall& call);   // BEEP
+void MemRow(ExecutorState& state, const ExecutorCall& call);    // MEM
+void PathRow(ExecutorState& state, const ExecutorCall& call);   // PATH
+void LabelRow(ExecutorState& state, const ExecutorCall& call);  // SETLABEL, LABEL
+
+// The PATH value laid out in lines for a box.
+std::string PathBoxText(std::string_view path);
+
+// Commands whose argument is checked here before the command runs.
+void PrintRow(ExecutorState& state, const ExecutorCall& call);    // PRINT, LPR, LPT
+void AddRow(ExecutorState& state, const ExecutorCall& call);      // ADD, CAT ...
+void SetTimeRow(ExecutorState& state, const ExecutorCall& call);  // SETTIME
+void SetDateRow(ExecutorState& state, const ExecutorCall& call);  // SETDATE
+
+// A verb whose executor handler has not landed yet.
+void NotYetRow(ExecutorState& state, const ExecutorCall& call);

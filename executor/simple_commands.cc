@@ -1,0 +1,50 @@
+// The executor's commands that answer in one box: BEEP, MEM, PATH and SETLABEL.
+#include <string>
+
+#include "commands/file_commands.h"
+#include "executor/handlers.h"
+#include "foundation/console.h"
+#include "foundation/limits.h"
+#include "foundation/text.h"
+#include "foundation/words.h"
+
+namespace {
+
+// A line of the PATH box ends after a directory or separator once it is this long.
+constexpr size_t kPathLineBreakAt = 27;
+
+}  // namespace
+
+void BeepRow(ExecutorState&, const ExecutorCall&) { MessageBeep(0); }
+
+void MemRow(ExecutorState&, const ExecutorCall&) {
+  ShowBox("Free Memory", "But you know that already,\rhe he, ha, ha, ha  :-)",
+          kMbIconExclamation);
+}
+
+std::string PathBoxText(std::string_view path) {
+  std::string text;
+  size_t line_count = 0;
+  auto append = [&text](char c) {
+    if (text.size() < kScratchMax) text.push_back(c);
+  };
+  for (char c : path) {
+    append(c);
+    ++line_count;
+    if ((c == ';' || c == '\\') && line_count >= kPathLineBreakAt) {
+      append('\r');
+      line_count = 0;
+    }
+  }
+  return text;
+}
+
+void PathRow(ExecutorState&, const ExecutorCall&) {
+  ShowBox(" DOS PATH ", PathBoxText(EnvironmentValue("PATH").value_or("")), kMbOk);
+}
+
+void LabelRow(ExecutorState&, const ExecutorCall& call) {
+  std::string drive, label;
+  SplitVerb(call.rest, drive, label);
+  SetLabelCommand(drive, label);
+}
