@@ -12,6 +12,7 @@
 #include "shell/shell_state.h"
 #include "shell/text_file.h"
 #include "shell/typed_line.h"
+#include "shell/verb_table.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ BatchCommand ExpandLine(const std::string& line, bool with_parameters,
     return Substituted(command);
   }
 
-  const std::string program = FindProgram(words.Word(1));
+  const std::string program = FindProgram(words.Word(1), IsCommandVerb);
   if (program.empty() && words.Word(2) != "%1") return {line, line};
   BatchCommand command = program.empty() ? BatchCommand{words.Word(1), typed.Word(1)}
                                          : BatchCommand{program, program};

@@ -60,5 +60,5 @@ void DispatchCommand(std::string_view command_line) {
       return;
     }
   }
-  LaunchProgram(call.verb, call.rest, call.typed_rest);
+  LaunchProgram(call.verb, call.rest, call.typed_rest, IsCommandVerb);
 }

@@ -67,7 +67,7 @@ void ReportStartFailure(std::string_view verb, const std::string& program) {
 
 }  // namespace
 
-std::string FindProgram(std::string_view word) {
+std::string FindProgram(std::string_view word, CommandNameTest is_command) {
   const std::string name = UpperCase(Trim(Limit(word, kCommandLineMax)));
   if (name.empty()) return {};
   std::string found;
@@ -79,13 +79,19 @@ std::string FindProgram(std::string_view word) {
     if (FindOnPath(name, found)) return found;
     return {};
   }
+  // A bare verb typed where no command matched (`HALT now`, a batch line `RM %1`)
+  // means the command, not a host program that happens to share its name.
+  const bool bare_verb = DirectoryPart(name).empty() && is_command(name);
+  const auto acceptable = [bare_verb](const std::string& file) {
+    return !bare_verb || !IsHostProgram(file);
+  };
   // Every kind in the current directory before the PATH is searched.
   for (std::string_view kind : kProgramKinds) {
     std::string candidate = ForceExtension(name, kind);
-    if (FileExists(candidate)) return candidate;
+    if (FileExists(candidate) && acceptable(candidate)) return candidate;
   }
   for (std::string_view kind : kProgramKinds) {
-    if (FindOnPath(ForceExtension(name, kind), found)) return found;
+    if (FindOnPath(ForceExtension(name, kind), found) && acceptable(found)) return found;
   }
   return {};
 }
@@ -101,8 +107,8 @@ bool IsHostProgram(std::string_view full_name) {
 }
 
 void LaunchProgram(std::string_view verb, std::string_view rest,
-                   std::string_view typed_rest) {
-  const std::string program = FindProgram(verb);
+                   std::string_view typed_rest, CommandNameTest is_command) {
+  const std::string program = FindProgram(verb, is_command);
   DirectoryKeeper keeper;
   if (program.empty()) {
     MessageBeep(0);

@@ -4,9 +4,15 @@
 #include <string>
 #include <string_view>
 
+// Tells whether a name is one of the caller's own command verbs.
+using CommandNameTest = bool (*)(std::string_view name);
+
 // The full file name of the program `word` names (COM, EXE, BAT or PIF, found in the
-// current directory first and then along PATH), or "" when there is none.
-std::string FindProgram(std::string_view word);
+// current directory first and then along PATH), or "" when there is none. A host
+// program whose name is a command verb (`is_command`) is found only when the word
+// carries its extension or a path: a bare `HALT` or `RM` never reaches the host's
+// `halt` or `rm`.
+std::string FindProgram(std::string_view word, CommandNameTest is_command);
 
 // True for a program of the host system: an EXE file without the DOS "MZ" header.
 bool IsHostProgram(std::string_view full_name);
@@ -18,4 +24,4 @@ bool IsHostProgram(std::string_view full_name);
 // platform hands an argument that names an existing DOS file or directory over as its
 // host path, and nothing else is rewritten.
 void LaunchProgram(std::string_view verb, std::string_view rest,
-                   std::string_view typed_rest);
+                   std::string_view typed_rest, CommandNameTest is_command);

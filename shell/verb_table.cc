@@ -126,3 +126,10 @@ bool RowHasVerb(const VerbRow& row, std::string_view word) {
   }
   return false;
 }
+
+bool IsCommandVerb(std::string_view word) {
+  for (const VerbRow& row : VerbTable()) {
+    if (RowHasVerb(row, word)) return true;
+  }
+  return false;
+}

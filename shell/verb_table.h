@@ -26,3 +26,6 @@ std::span<const VerbRow> VerbTable();
 
 // True when `word` is one of the row's synonyms.
 bool RowHasVerb(const VerbRow& row, std::string_view word);
+
+// True when `word` (upper case) is a verb or synonym of any row.
+bool IsCommandVerb(std::string_view word);
