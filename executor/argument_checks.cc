@@ -2,7 +2,6 @@
 // executor reports in its own boxes.
 #include <string>
 
-#include "commands/not_available.h"
 #include "executor/endings.h"
 #include "executor/handlers.h"
 #include "foundation/console.h"
@@ -47,4 +46,7 @@ void SetDateRow(ExecutorState& state, const ExecutorCall& call) {
   NotYetRow(state, call);
 }
 
-void NotYetRow(ExecutorState&, const ExecutorCall& call) { ReportNotAvailable(call.verb); }
+// The interim answer while a command's executor handler is being written.
+void NotYetRow(ExecutorState&, const ExecutorCall& call) {
+  ShowBox(call.verb, "This command is not available yet.", kMbIconExclamation);
+}
