@@ -63,12 +63,19 @@ bool TmuxTerminal::Available() {
 
 TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::string& directory,
                            int columns, int rows)
+    : TmuxTerminal(machine, std::vector<std::string>{NUV_HOXNUV_PATH}, directory, columns,
+                   rows) {}
+
+TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::vector<std::string>& command,
+                           const std::string& directory, int columns, int rows)
     : socket_(NewSocketName()) {
-  Tmux({"-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
-        "-y", std::to_string(rows), "-c", directory.empty() ? machine.DriveC() : directory, "-e",
-        "NUV_PREFIX=" + machine.prefix(), "-e", "NUV_DISPLAY=terminal", "-e",
-        "TERM=xterm-256color", NUV_HOXNUV_PATH},
-       nullptr, /*capture=*/false);
+  std::vector<std::string> args = {
+      "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
+      "-y", std::to_string(rows), "-c", directory.empty() ? machine.DriveC() : directory, "-e",
+      "NUV_PREFIX=" + machine.prefix(), "-e", "NUV_DISPLAY=terminal", "-e",
+      "TERM=xterm-256color"};
+  args.insert(args.end(), command.begin(), command.end());
+  Tmux(args, nullptr, /*capture=*/false);
   Tmux({"-L", socket_, "set-option", "-g", "remain-on-exit", "on"});
 }
 
@@ -82,6 +89,12 @@ std::string TmuxTerminal::Screen() { return Tmux({"-L", socket_, "capture-pane",
 
 bool TmuxTerminal::ProgramEnded() {
   return Tmux({"-L", socket_, "display-message", "-p", "#{pane_dead}"}).starts_with("1");
+}
+
+int TmuxTerminal::ExitStatus() {
+  if (!ProgramEnded()) return -1;
+  const std::string status = Tmux({"-L", socket_, "display-message", "-p", "#{pane_dead_status}"});
+  return status.empty() || status[0] < '0' || status[0] > '9' ? -1 : std::stoi(status);
 }
 
 bool TmuxTerminal::WaitFor(std::string_view text, std::string_view after) {

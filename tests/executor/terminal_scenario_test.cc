@@ -1,0 +1,48 @@
+// NUVRUN in a real terminal emulator (tmux): a command that only shows a box draws it
+// on the terminal and leaves the terminal as it found it. Skipped without tmux.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_machine.h"
+#include "tests/support/tmux_terminal.h"
+
+namespace executor_test {
+namespace {
+
+class ExecutorTerminalTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
+    if (!HostPathExists(NUV_NUVRUN_PATH)) GTEST_SKIP() << "nuvrun is not built";
+  }
+  static bool WaitForEnd(TmuxTerminal& session) {
+    for (int i = 0; i < 100; ++i) {
+      if (session.ProgramEnded()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+};
+
+TEST_F(ExecutorTerminalTest, BoxOnlyCommandLeavesTheTerminalAsItWas) {
+  TempMachine machine;
+  TmuxTerminal session(machine, {NUV_NUVRUN_PATH, "MEM", "0", "X"});
+  ASSERT_TRUE(session.WaitFor("But you know that already,")) << session.Screen();
+  const std::string with_box = session.Screen();
+  EXPECT_NE(with_box.find("Free Memory"), std::string::npos) << with_box;
+  // No console window behind the box: its title row would name the program.
+  EXPECT_EQ(with_box.find("NUVRUN"), std::string::npos) << with_box;
+  session.Press("Enter");
+  ASSERT_TRUE(WaitForEnd(session)) << session.Screen();
+  EXPECT_EQ(session.ExitStatus(), 0);
+  // The terminal's own screen is back: no box, no console window.
+  const std::string after = session.Screen();
+  EXPECT_EQ(after.find("Free Memory"), std::string::npos) << after;
+  EXPECT_EQ(after.find("NUVRUN"), std::string::npos) << after;
+}
+
+}  // namespace
+}  // namespace executor_test
