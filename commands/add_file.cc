@@ -61,8 +61,9 @@ void AppendFile(std::string_view to_add, std::string_view add_to) {
     ReportLine("I cannot find " + b);
     return;
   }
-  // Two spellings of one file ("A.TXT" and "C:\A.TXT") are the same file.
-  if (DosFullName(a) == DosFullName(b)) {
+  // Two spellings of one file ("A.TXT" and "C:\A.TXT"), a link or a hard link to it
+  // are the same file.
+  if (DosFullName(a) == DosFullName(b) || DosSameFile(a, b)) {
     ReportLine("I cannot add a file to itself!");
     return;
   }

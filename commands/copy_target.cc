@@ -27,13 +27,10 @@ int DriveNumberOf(char letter) {
   return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : -1;
 }
 
-// The same file under two spellings ("C:\A\..\A\X.TXT" and "C:\A\X.TXT"): creating
-// the target would empty the source before it is read.
+// The same file under another name (another spelling, a link, a hard link, a linked
+// directory on the way): creating the target would empty the source before it is read.
 bool SameFileOnDisk(std::string_view source, std::string_view target) {
-  if (DosFullName(source) == DosFullName(target)) return true;
-  std::string host_source, host_target;
-  return DosToHostPath(source, host_source) == kDosOk &&
-         DosToHostPath(target, host_target) == kDosOk && host_source == host_target;
+  return DosFullName(source) == DosFullName(target) || DosSameFile(source, target);
 }
 
 // A target that names a directory, or for the console a directory alias, becomes a

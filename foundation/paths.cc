@@ -9,6 +9,14 @@ constexpr size_t kExtensionMax = 3;
 
 }  // namespace
 
+std::string BackslashSeparators(std::string_view path) {
+  std::string result(path);
+  for (char& c : result) {
+    if (c == '/') c = '\\';
+  }
+  return result;
+}
+
 std::string FileNamePart(std::string_view path) {
   path = path.substr(0, kScratchMax);
   const size_t last = path.find_last_of(kPathSeparators);
@@ -16,8 +24,9 @@ std::string FileNamePart(std::string_view path) {
   return Limit(name, kFileNamePartMax);
 }
 
-std::string DirectoryPart(std::string_view path) {
-  path = path.substr(0, kScratchMax);
+std::string DirectoryPart(std::string_view path_in) {
+  const std::string normal = BackslashSeparators(path_in.substr(0, kScratchMax));
+  std::string_view path = normal;
   const size_t last = path.find_last_of(kPathSeparators);
   if (last == std::string_view::npos) return "";
   if (last == 0) return std::string(path.substr(0, 1));  // "\FILE" gives "\"
@@ -27,7 +36,7 @@ std::string DirectoryPart(std::string_view path) {
 }
 
 std::string AddBackslash(std::string_view path) {
-  std::string result = Limit(path, kScratchMax);
+  std::string result = BackslashSeparators(Limit(path, kScratchMax));
   if (!result.empty() && result.back() != '\\' && result.back() != ':' &&
       result.size() < kScratchMax) {
     result += '\\';
@@ -43,7 +52,7 @@ bool HasExtension(std::string_view name, size_t& dot_position) {
     return false;
   }
   dot_position = dot + 1;
-  return name.find('\\', dot) == std::string_view::npos;
+  return name.find_first_of("\\/", dot) == std::string_view::npos;
 }
 
 std::string ForceExtension(std::string_view name, std::string_view extension) {

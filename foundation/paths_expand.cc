@@ -22,8 +22,9 @@ std::string CurrentDirectoryOf(int drive) {
 
 std::string CurrentDirectory() { return CurrentDirectoryOf(0); }
 
-std::string ExpandPath(std::string_view path) {
-  path = path.substr(0, kScratchMax);
+std::string ExpandPath(std::string_view path_in) {
+  const std::string normal = BackslashSeparators(path_in.substr(0, kScratchMax));
+  std::string_view path = normal;
   std::string result;
   const size_t colon = path.find(':');
   if (colon != std::string_view::npos) {

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// Character sets used by ExtractWord.
-inline constexpr std::string_view kPathSeparators{"\0:\\", 3};
+// Character sets used by ExtractWord. "/" inside a path separates names as "\" does,
+// in the path utilities as in the DOS layer.
+inline constexpr std::string_view kPathSeparators{"\0:\\/", 4};
 inline constexpr std::string_view kWildcards = "*?";
 inline constexpr std::string_view kBlanksAndEquals = " =";
 
@@ -37,7 +38,10 @@ bool TextToWord(std::string_view text, uint16_t& value, int& position);
 bool TextToLong(std::string_view text, int32_t& value, int& position);
 std::string LongToText(int64_t value);
 
-// File names and paths.
+// File names and paths. The path utilities read "/" inside a path as "\" and give
+// back "\" (a word that begins with "/" is a switch to the commands that read
+// switches, and never reaches them).
+std::string BackslashSeparators(std::string_view path);
 std::string FileNamePart(std::string_view path);   // at most 64
 std::string DirectoryPart(std::string_view path);
 std::string AddBackslash(std::string_view path);

@@ -110,6 +110,10 @@ bool DosIsDeviceName(std::string_view name);
 // True when the DOS path names a host symbolic link. The tree walks do not descend
 // through links, so a tree removal never reaches files outside the named tree.
 bool DosIsHostLink(std::string_view path);
+// True when both paths name existing entries that are one host file: the same
+// device and inode once links are followed, whatever the two names are. Devices
+// and missing entries are never the same file.
+bool DosSameFile(std::string_view first, std::string_view second);
 // The host path of a DOS path (for starting programs and for tests), or an error.
 int DosToHostPath(std::string_view dos_path, std::string& host_path);
 // The DOS path of a host path, or an error when no drive maps it.

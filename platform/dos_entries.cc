@@ -123,6 +123,17 @@ bool DosIsHostLink(std::string_view path) {
   return lstat(ref.host_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool DosSameFile(std::string_view first, std::string_view second) {
+  if (DosIsDeviceName(first) || DosIsDeviceName(second)) return false;
+  DosEntryRef a, b;
+  if (LocateEntry(first, a, false) != kDosOk || LocateEntry(second, b, false) != kDosOk) {
+    return false;
+  }
+  struct stat sa {}, sb {};
+  return stat(a.host_path.c_str(), &sa) == 0 && stat(b.host_path.c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 int DosSetFAttr(std::string_view path, uint8_t attr) {
   if (DosIsDeviceName(path)) return kDosAccessDenied;
   DosEntryRef ref;

@@ -41,6 +41,11 @@ TEST_F(ExpandPathTest, Cases) {
       {"*.*", "D:\\WORK\\*.*"},
       {"", "D:\\WORK\\"},
       {"Q:FILE", "Q:\\FILE"},  // a drive without a current directory: its root
+      // "/" inside a path is "\\" to the path utilities as to the DOS layer.
+      {"C:/X/Y", "C:\\X\\Y"},
+      {"/X", "D:\\X"},
+      {"SUB/A.TXT", "D:\\WORK\\SUB\\A.TXT"},
+      {"c:DOS/x", "C:\\DOS\\DOS\\x"},
   };
   for (const auto& c : cases) EXPECT_EQ(ExpandPath(c.in), c.out) << c.in;
 }

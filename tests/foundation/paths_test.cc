@@ -16,6 +16,9 @@ TEST(FileNamePartTest, Cases) {
       {"EDIT.COM", "EDIT.COM"},          {"C:\\", ""},
       {"\\FILE", "FILE"},                {"", ""},
       {std::string("A\0B", 3), "B"},     {"C:\\" + std::string(80, 'X'), std::string(64, 'X')},
+      // "/" inside a path separates names as "\\" does.
+      {"SUB/*.TXT", "*.TXT"},            {"C:/DOS/EDIT.COM", "EDIT.COM"},
+      {"C:\\DOS/EDIT.COM", "EDIT.COM"},
   };
   for (const auto& c : cases) EXPECT_EQ(FileNamePart(c.in), c.out) << c.in;
 }
@@ -30,6 +33,11 @@ TEST(DirectoryPartTest, Cases) {
       {"C:\\DOS\\", "C:\\DOS"},
       {"DOS\\EDIT.COM", "DOS"},
       {"", ""},
+      {"SUB/*.TXT", "SUB"},
+      {"C:/DOS/EDIT.COM", "C:\\DOS"},
+      {"C:/EDIT.COM", "C:\\"},
+      {"/FILE", "\\"},
+      {"A/B\\C.TXT", "A\\B"},
   };
   for (const auto& c : cases) EXPECT_EQ(DirectoryPart(c.in), c.out) << c.in;
 }
@@ -37,6 +45,7 @@ TEST(DirectoryPartTest, Cases) {
 TEST(AddBackslashTest, Cases) {
   const TextCase cases[] = {
       {"", ""}, {"C:", "C:"}, {"C:\\", "C:\\"}, {"C:\\DOS", "C:\\DOS\\"}, {"DOS", "DOS\\"},
+      {"C:/", "C:\\"}, {"C:/DOS", "C:\\DOS\\"}, {"SUB/", "SUB\\"},
   };
   for (const auto& c : cases) EXPECT_EQ(AddBackslash(c.in), c.out) << c.in;
 }
@@ -49,7 +58,7 @@ TEST(HasExtensionTest, Cases) {
   } cases[] = {
       {"README.TXT", true, 7},  {"README", false, 0},   {"..\\README", false, 2},
       {"A.B.C", true, 4},       {"C:\\X.D\\Y", false, 5}, {"X.", true, 2},
-      {"", false, 0},
+      {"", false, 0},           {"../README", false, 2}, {"C:/X.D/Y", false, 5},
   };
   for (const auto& c : cases) {
     size_t dot = 99;

@@ -75,12 +75,13 @@ TEST_F(AddFileTest, AReadOnlyTargetCannotBeOpened) {
   EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n");
 }
 
-TEST_F(AddFileTest, OneFileReachedThroughTwoDrivesIsAddedOnce) {
-  // D:\LINK.TXT is C:\A.TXT under another name: the copy must not chase its own end.
+TEST_F(AddFileTest, OneFileReachedThroughTwoDrivesIsRefused) {
+  // D:\LINK.TXT is C:\A.TXT under another name: the same file is not added to itself.
   const std::string d = machine_.AddDrive('D');
   machine_.LoadInProcess();
   ASSERT_EQ(::symlink(Host("a.txt").c_str(), (d + "/link.txt").c_str()), 0);
-  Run("", [] { AppendFile("C:\\A.TXT", "D:\\LINK.TXT"); });
-  EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\nfrom a\r\n");
+  const std::string shown = Run("", [] { AppendFile("C:\\A.TXT", "D:\\LINK.TXT"); });
+  EXPECT_NE(shown.find("I cannot add a file to itself!"), std::string::npos) << shown;
+  EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
 }
 }  // namespace

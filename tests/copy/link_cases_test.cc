@@ -1,0 +1,114 @@
+// The commands on a home directory as Linux users keep it: symbolic and hard links to
+// files and directories, and names written with "/". Each case checks the files on
+// disk afterwards, not only what was shown.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "commands/file_commands.h"
+#include "commands/text_commands.h"
+#include "foundation/text.h"
+#include "tests/copy/copy_fixture.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+class LinkCasesTest : public CopyFixture {
+ protected:
+  void SetUp() override {
+    CopyFixture::SetUp();
+    const std::string c = machine_.DriveC();
+    WriteHostFile(c + "/work/a.txt", "alpha");
+    WriteHostFile(c + "/work/sub/a.txt", "sub-alpha");
+    WriteHostFile(c + "/work/sub/b.txt", "sub-beta");
+    WriteHostFile(c + "/x/one.txt", "one");
+    WriteHostFile(c + "/x/two.txt", "two");
+    ASSERT_EQ(symlink("a.txt", (c + "/work/sym.txt").c_str()), 0);
+    ASSERT_EQ(link((c + "/work/a.txt").c_str(), (c + "/work/hard.txt").c_str()), 0);
+    ASSERT_EQ(symlink("../x", (c + "/work/alias").c_str()), 0);
+    ASSERT_EQ(DosChDir("C:\\WORK"), kDosOk);
+  }
+
+  // The content of each host file below drive C that a case looks at.
+  std::string Host(const std::string& relative) {
+    const std::string path = machine_.DriveC() + "/" + relative;
+    return HostPathExists(path) ? ReadHostFile(path) : "<missing>";
+  }
+};
+
+struct Case {
+  const char* name;
+  std::function<void()> command;
+  std::string keys;
+  const char* shown;                          // a part of what the command showed
+  std::map<std::string, std::string> files;  // host path below C -> content afterwards
+};
+
+TEST_F(LinkCasesTest, SameFileUnderAnotherNameIsNeverEmptied) {
+  const Case cases[] = {
+      {"copy onto a symbolic link to the source", [] { CopyCommand("A.TXT SYM.TXT"); }, "",
+       "Same Source and Target files! I will NOT copy.", {{"work/a.txt", "alpha"}}},
+      {"copy onto a hard link of the source", [] { CopyCommand("A.TXT HARD.TXT"); }, "",
+       "Same Source and Target files! I will NOT copy.", {{"work/a.txt", "alpha"}}},
+      {"copy from a link onto its target", [] { CopyCommand("SYM.TXT A.TXT"); }, "",
+       "Same Source and Target files! I will NOT copy.", {{"work/a.txt", "alpha"}}},
+      {"move onto a symbolic link to the source", [] { MoveCommand("A.TXT SYM.TXT"); }, "y",
+       "0 file(s) copied.", {{"work/a.txt", "alpha"}}},
+      {"copy a directory's files into a link to it", [] { CopyCommand("C:\\X\\*.* ALIAS"); },
+       "", "0 file(s) copied.", {{"x/one.txt", "one"}, {"x/two.txt", "two"}}},
+      {"move a directory's files into a link to it", [] { MoveCommand("C:\\X\\*.* ALIAS"); },
+       "y", "0 file(s) copied.", {{"x/one.txt", "one"}, {"x/two.txt", "two"}}},
+      {"add a file to a link to it", [] { AddCommand("A.TXT SYM.TXT"); }, "",
+       "I cannot add a file to itself!", {{"work/a.txt", "alpha"}}},
+      {"add a file to a hard link of it", [] { AddCommand("HARD.TXT A.TXT"); }, "",
+       "I cannot add a file to itself!", {{"work/a.txt", "alpha"}}},
+      {"copy a tree into a link to it", [] { CopyTreeCommand("C:\\X C:\\WORK\\ALIAS"); }, "",
+       "Same Source and Target files!", {{"x/one.txt", "one"}, {"x/two.txt", "two"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shown = Run(c.command, c.keys);
+    EXPECT_THAT(shown, HasSubstr(c.shown));
+    for (const auto& [path, content] : c.files) EXPECT_EQ(Host(path), content) << path;
+    EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+  }
+}
+
+TEST_F(LinkCasesTest, SlashInsideANameSeparatesAsBackslashDoes) {
+  const Case cases[] = {
+      {"delete with a slash", [] { DeleteCommand("SUB/A.TXT"); }, "", "",
+       {{"work/a.txt", "alpha"}, {"work/sub/a.txt", "<missing>"}}},
+      {"delete a pattern with a slash", [] { DeleteCommand("SUB/*.TXT"); }, "", "",
+       {{"work/a.txt", "alpha"}, {"work/sub/a.txt", "<missing>"}, {"work/sub/b.txt", "<missing>"}}},
+      {"move with a slash", [] { MoveCommand("SUB/*.TXT D:\\"); }, "y", "2 file(s) copied.",
+       {{"work/a.txt", "alpha"}, {"work/sub/a.txt", "<missing>"}}},
+      {"copy with slashes on both sides", [] { CopyCommand("C:/WORK/SUB/A.TXT C:/X/"); }, "",
+       "1 file(s) copied.", {{"x/a.txt", "sub-alpha"}, {"work/a.txt", "alpha"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shown = Run(c.command, c.keys);
+    EXPECT_THAT(shown, HasSubstr(c.shown));
+    for (const auto& [path, content] : c.files) EXPECT_EQ(Host(path), content) << path;
+    EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+    // Every case starts from the same files.
+    WriteHostFile(machine_.DriveC() + "/work/sub/a.txt", "sub-alpha");
+    WriteHostFile(machine_.DriveC() + "/work/sub/b.txt", "sub-beta");
+  }
+}
+
+TEST_F(LinkCasesTest, AttributesWithASlashReachTheNamedFiles) {
+  Run([] { HideFiles("SUB/*.TXT"); });
+  EXPECT_EQ(Attributes("C:\\WORK\\SUB\\A.TXT") & kAttrHidden, kAttrHidden);
+  EXPECT_EQ(Attributes("C:\\WORK\\A.TXT") & kAttrHidden, 0);
+  Run([] { ChangeAttributes("+R SUB/B.TXT"); });
+  EXPECT_EQ(Attributes("C:\\WORK\\SUB\\B.TXT") & kAttrReadOnly, kAttrReadOnly);
+  EXPECT_EQ(Attributes("C:\\WORK\\A.TXT") & kAttrReadOnly, 0);
+}
+
+}  // namespace
