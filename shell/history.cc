@@ -27,7 +27,7 @@ bool ShowHistory() {
   ConsoleWriteLine("COMMAND LINE HISTORY");
   for (size_t i = 0; i < history.size(); ++i) {
     if (Trim(history[i]).empty()) continue;
-    ConsoleWriteLine("   " + std::to_string(i + 1) + ". " + history[i]);
+    ConsoleWriteLine("   " + std::to_string(i + 1) + ". " + UpperCase(history[i]));
   }
   return true;
 }

@@ -16,12 +16,12 @@ inline constexpr int kInsertBlank = 2;
 int InsertIntoList(std::span<std::string> list, std::string_view text, size_t position,
                    size_t size, bool shift);
 
-// Lists the non-blank entries under "COMMAND LINE HISTORY"; false (after saying so)
+// Lists the non-blank entries (upper-cased) under "COMMAND LINE HISTORY"; false (after saying so)
 // when the history is empty.
 bool ShowHistory();
 
 // The HISTORY and CLEAR commands' other half: blanks every entry.
 void ClearHistory();
 
-// Puts a line in front of the history.
+// Puts a line in front of the history, in the case in which it was typed.
 void RememberLine(std::string_view line);

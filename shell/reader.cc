@@ -48,8 +48,10 @@ int AskHistoryNumber() {
 bool ResolveHistory(ReaderLine& current) {
   ShellState& shell = Shell();
   if (current.line == "*") current.line = "!-1";
+  // The history keeps the case in which lines were typed (host programs care) and
+  // shows them in upper case, as the commands read them.
   if (current.line != "!!" && current.line.front() != '!') {
-    RememberLine(current.line);
+    RememberLine(current.typed);
     return true;
   }
   if (current.line == "!!") {
@@ -58,9 +60,9 @@ bool ResolveHistory(ReaderLine& current) {
     // Show the recalled command where "!!" was echoed.
     ConsoleGotoXY(1, ConsoleWhereY() - 1);
     ConsoleClearToEol();
-    ConsoleWriteLine(newest);
-    current.line = newest;
-    current.typed = newest;
+    ConsoleWriteLine(UpperCase(newest));
+    current.line = UpperCase(Trim(newest));
+    current.typed = Trim(newest);
     return true;
   }
 
@@ -69,7 +71,7 @@ bool ResolveHistory(ReaderLine& current) {
     const int number = AskHistoryNumber();
     if (number == 0) return false;
     result = HistoryEntry(number);
-    ConsoleWriteLine(result);
+    ConsoleWriteLine(UpperCase(result));
   } else {
     uint8_t number = 0;
     int position = 0;
@@ -83,7 +85,7 @@ bool ResolveHistory(ReaderLine& current) {
   current.line = UpperCase(Trim(result));
   current.typed = Trim(result);
   if (current.line.front() == '!') return false;
-  RememberLine(current.line);
+  RememberLine(current.typed);
   return true;
 }
 

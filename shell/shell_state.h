@@ -36,7 +36,7 @@ struct ShellState : CommandContext {
   WindowHandle MainWindow = 0;
   bool ExitRequested = false;
   std::string RawLine;             // last line given to or typed at the reader
-  std::array<std::string, kHistorySize> HistoryList;  // entry 1 (index 0) the newest
+  std::array<std::string, kHistorySize> HistoryList;  // entry 1 (index 0) the newest, as typed
   std::vector<std::string> CommandAliasTable;         // NAME=COMMAND, at most 30
 
   // The line now being dispatched in the case in which it was typed (or read from a

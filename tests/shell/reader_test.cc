@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"History Line Number", "1. HISTORY", "2. PWD"},
                  {"3."}},
         Scenario{"MinusNRecallsForEditing", Lines({"pwd", "say two", "!-2", ""}),
-                 {"| TWO", "C:\\WORK>!-2\nC:\\WORK>PWD\n", "Current Directory"}},
+                 {"| TWO", "C:\\WORK>!-2\nC:\\WORK>pwd\n", "Current Directory"}},
         Scenario{"RecalledLineCanBeEdited", "say ab\r!-1\r\b\bcd\r",
                  {"| AB", "| CD"}},
         Scenario{"StarRecallsTheNewest", Lines({"pwd", "*", "", "history"}),
@@ -86,6 +86,35 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"ClearEmptiesTheHistory", Lines({"pwd", "clear", "!"}),
                  {"Nothing in the history list!"}}),
     ScenarioName);
+
+// Every recall form hands a host program the line in the case in which it was typed;
+// the history list shows the lines in upper case.
+struct RecallCase {
+  std::string name;
+  std::string keys;  // after "logger Status -m Msg" has run once
+};
+
+void PrintTo(const RecallCase& c, std::ostream* out) { *out << c.name; }
+
+class RecallKeepsCaseTest : public testing::TestWithParam<RecallCase> {};
+
+TEST_P(RecallKeepsCaseTest, ForHostPrograms) {
+  ShellMachine machine;
+  const std::string log = machine.C("LOG.TXT");
+  machine.WriteScript("WORK/logger", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log + "'\n");
+  const ProgramRun run =
+      machine.Run(Lines({"logger Status -m Msg"}) + GetParam().keys + Lines({"history"}));
+  EXPECT_EQ(ReadHostFile(log), "Status -m Msg\nStatus -m Msg\n") << run.output;
+  EXPECT_THAT(run.output, testing::HasSubstr("2. LOGGER STATUS -M MSG\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recall, RecallKeepsCaseTest,
+    testing::Values(RecallCase{"BangBang", Lines({"!!"})},
+                    RecallCase{"Star", Lines({"*", ""})},
+                    RecallCase{"MinusN", Lines({"!-1", ""})},
+                    RecallCase{"Menu", Lines({"!", "1"})}),
+    CaseName<RecallCase>);
 
 }  // namespace
 }  // namespace shell_test
