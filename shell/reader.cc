@@ -107,8 +107,10 @@ void ExpandAlias(ReaderLine& current, const std::string& directory) {
   ConsoleWriteLine(current.line);
 }
 
-// The batch file that the first word of the line names, or "".
+// The batch file that the first word of the line names, or "". A name with wildcards
+// ("?", "??") is a command or nothing, never whichever batch file it matches.
 std::string FindBatchFile(const std::string& name) {
+  if (HasWildcards(name)) return {};
   std::string found;
   const std::string extension = ExtensionPart(name);
   if (extension == "CBF" && FindOnPath(name, found)) return found;
@@ -145,7 +147,8 @@ void ProcessCommandLine(std::string_view given) {
 
   const WordList words = SplitWords(current.line);
   const WordList typed_words = TypedWords(current.typed, words);
-  std::string name = current.line;
+  // An alias used without arguments leaves a blank behind its command.
+  std::string name = Trim(current.line);
   bool with_parameters = false;
   BatchParameters parameters;
   if (words.Count() > 1) {

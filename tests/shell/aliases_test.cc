@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"\"CT\"", "This command cannot be found"}, {},
                  [](ShellMachine& m) { m.WriteSettings("[COMMANDS]\nCT =PWD\n"); }},
         Scenario{"LowerCaseSectionIsFound", Lines({"ct"}), {"Current Directory"}, {},
-                 [](ShellMachine& m) { m.WriteSettings("[commands]\nct=pwd\n"); }}),
+                 [](ShellMachine& m) { m.WriteSettings("[commands]\nct=pwd\n"); }},
+        Scenario{"AliasNamingABatchFile", Lines({"b", "b x"}), {"b\n", "| FROM T", "b x\n", "| FROM T", "| X"},
+                 {"cannot be found"},
+                 [](ShellMachine& m) {
+                   m.WriteSettings("[COMMANDS]\nB=T\n");
+                   WriteHostFile(m.C("WORK/T.CBF"), "say from t\r\nsay %1\r\n");
+                 }}),
     ScenarioName);
 
 INSTANTIATE_TEST_SUITE_P(

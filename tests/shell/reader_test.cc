@@ -87,6 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Nothing in the history list!"}}),
     ScenarioName);
 
+// Words with wildcards are never batch-file names, whatever .CBF files they match.
+INSTANTIATE_TEST_SUITE_P(
+    BatchNames, ReaderTest,
+    testing::Values(
+        Scenario{"QuestionMarksAreTheHelpCommands", Lines({"??", "?"}), {"HELP INDEX"},
+                 {"I cannot OPEN", "| BATCH"},
+                 [](ShellMachine& m) {
+                   WriteHostFile(m.C("WORK/A.CBF"), "say batch\r\n");
+                   WriteHostFile(m.C("WORK/AB.CBF"), "say batch\r\n");
+                 }},
+        Scenario{"StarIsNoBatchFile", Lines({"a* x"}),
+                 {"\"A*\"\n", "This command cannot be found"}, {"| BATCH"},
+                 [](ShellMachine& m) {
+                   WriteHostFile(m.C("WORK/AB.CBF"), "say batch %1\r\n");
+                 }}),
+    ScenarioName);
+
 // Every recall form hands a host program the line in the case in which it was typed;
 // the history list shows the lines in upper case.
 struct RecallCase {
