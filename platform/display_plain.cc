@@ -3,6 +3,7 @@
 // a UTF-8 input stream, whose end is the window being closed; a message box is written
 // as a block of lines and answered with one key.
 #include <string>
+#include <utility>
 
 #include "platform/display.h"
 #include "platform/windows.h"
@@ -124,7 +125,10 @@ class PlainDisplay : public Display {
     if (streams_.flush) streams_.flush(streams_.context);
   }
 
-  int ReadByte() { return streams_.read_byte(streams_.context); }
+  int ReadByte() {
+    if (held_byte_ >= 0) return std::exchange(held_byte_, -1);
+    return streams_.read_byte(streams_.context);
+  }
 
   // One typed character in the console's 8-bit set; CR, LF and CR LF are one Enter.
   // -1 at the end of input.
@@ -143,6 +147,8 @@ class PlainDisplay : public Display {
     }
   }
 
+  // An invalid sequence is one '?'; a byte that does not continue it (CR, say) is
+  // kept for the next key.
   int DecodeUtf8(int lead) {
     int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
     if (more < 0 || lead >= 0xF8) return '?';
@@ -150,6 +156,10 @@ class PlainDisplay : public Display {
     for (int i = 0; i < more; ++i) {
       int b = ReadByte();
       if (b < 0) return '?';
+      if ((b & 0xC0) != 0x80) {
+        held_byte_ = b;
+        return '?';
+      }
       sequence.push_back(static_cast<char>(b));
     }
     bool oem = screen_ && screen_->oem_font;
@@ -163,6 +173,7 @@ class PlainDisplay : public Display {
   bool at_line_start_ = true;
   bool after_cr_ = false;
   bool closed_ = false;
+  int held_byte_ = -1;  // read too far by the UTF-8 decoder
 };
 
 }  // namespace

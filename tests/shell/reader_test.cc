@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "2. SAY " + std::string(75, 'A') + "\n"},
                  {std::string(76, 'A'), std::string(76, 'a')},
                  [](ShellMachine& m) { m.WriteSettings("[HOXNUV]\nWINDOWLENGTH.HOX=200\n"); }},
+        Scenario{"InvalidUtf8TakesNoLineEnd", "say a\xD9\rpwd\rsay \xE2\x82x\r",
+                 {"| A?\n", "Current Directory = C:\\WORK", "| ?X\n"}},
         Scenario{"TwentyFiveWords",
                  Lines({"say a b c d e f g h i j k l m n o p q r s t u v w x y"}),
                  {"| A B C D E F G H I J K L M N O P Q R S T U V W X Y"}}),
