@@ -154,7 +154,12 @@ std::unique_ptr<Display> MakeStdioPlainDisplay();
 // The full-screen terminal display (ncurses); nullptr when the terminal cannot be used.
 std::unique_ptr<Display> MakeTerminalDisplay();
 
+// The desktop window display (GTK 3); nullptr when it is not built or no graphical
+// display can be opened.
+std::unique_ptr<Display> MakeWindowDisplay();
+
 // NUV_DISPLAY when set ("terminal", "window", "plain"), else "terminal" when standard
-// input and output are terminals, else "plain". "window" falls back to the terminal
-// display on a terminal and to plain otherwise until a window display is built.
+// input and output are terminals, else "window" when a graphical display (DISPLAY or
+// WAYLAND_DISPLAY) can be opened, else "plain". "window" without a desktop falls back
+// to the terminal display on a terminal and to plain otherwise.
 std::unique_ptr<Display> MakeDisplayFromEnvironment();

@@ -11,7 +11,11 @@ std::unique_ptr<Display> MakeDisplayFromEnvironment() {
   std::string_view choice = setting ? setting : "";
   bool on_terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   if (choice == "plain") return MakeStdioPlainDisplay();
-  // There is no window display yet: "window" takes the terminal where there is one.
+  bool desktop = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (choice == "window" || (choice.empty() && !on_terminal && desktop)) {
+    if (auto display = MakeWindowDisplay()) return display;
+  }
+  // Without a desktop "window" takes the terminal where there is one.
   if (choice == "terminal" || ((choice.empty() || choice == "window") && on_terminal)) {
     if (auto display = MakeTerminalDisplay()) return display;
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -eu
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev tmux strace ccache)
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtk-3-dev libgtest-dev libgmock-dev tmux strace ccache
+  xvfb xdotool imagemagick x11-utils xterm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

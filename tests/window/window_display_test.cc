@@ -1,0 +1,213 @@
+// The shell in the window display on a private X server (Xvfb): the window's caption,
+// position and colours as the eye sees them in a screenshot, typing, the message
+// boxes, the close button, Ctrl+C and the scroll bar, driven with xdotool. Skipped
+// only when Xvfb, xdotool or ImageMagick is not installed.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_machine.h"
+#include "tests/window/x_session.h"
+
+namespace {
+
+using xsession::Geometry;
+using xsession::Picture;
+using xsession::Program;
+using xsession::Rgb;
+using xsession::XServer;
+
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kGray{128, 128, 128};
+constexpr Rgb kRed{217, 0, 0};  // the stop icon
+constexpr const char* kCaption = "NUV  v6.30  - \"HOX\" Edition";
+
+constexpr const char* kSettings =
+    "[NUV]\r\nTEXT-COLOR=YELLOW\r\nTEXT-BACKGROUND=BLUE\r\nWALLPAPER=GRAY\r\n"
+    "[HOXNUV]\r\nLOCATION-HORIZONTAL.HOX=40\r\nLOCATION-VERTICAL.HOX=30\r\n"
+    "WINDOWLENGTH.HOX=60\r\nWINDOWHEIGHT.HOX=22\r\n";
+
+class WindowDisplayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XServer::Available()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
+    server_ = std::make_unique<XServer>();
+    ASSERT_TRUE(server_->ready()) << "Xvfb did not start";
+    // The colours come from NUV.INI beside the program, the window's place and size
+    // from the one in the current directory.
+    WriteHostFile(machine_.DriveC() + "/NUV/NUV.INI", kSettings);
+    WriteHostFile(machine_.DriveC() + "/nuv.ini", kSettings);
+  }
+
+  // Starts hoxnuv in the window display and waits for its window.
+  void StartShell() {
+    std::map<std::string, std::string> env = server_->Env();
+    env["NUV_DISPLAY"] = "window";
+    env["NUV_PREFIX"] = machine_.prefix();
+    shell_ = std::make_unique<Program>(std::vector<std::string>{NUV_HOXNUV_PATH}, env,
+                                       machine_.DriveC());
+    ASSERT_TRUE(shell_->started());
+    window_ = server_->WaitForWindow("HOX");
+    ASSERT_FALSE(window_.empty()) << "no console window appeared";
+  }
+
+  // The top edge of the client area: the first row of the window's left part that
+  // shows the text background.
+  int ClientTop(const Picture& picture, const Geometry& g) {
+    for (int y = g.y; y < g.y + g.height; ++y) {
+      if (picture.At(g.x + 10, y) == kBlue) return y;
+    }
+    return -1;
+  }
+
+  // Waits until the prompt's yellow text shows on blue in the first row.
+  bool PromptShown(Picture& picture, int& top) {
+    Geometry g = server_->WindowGeometry(window_);
+    return XServer::Eventually([&] {
+      auto shot = server_->Screenshot();
+      if (!shot) return false;
+      picture = *shot;
+      top = ClientTop(picture, g);
+      // The prompt follows an empty line.
+      return top >= 0 && picture.Count(g.x, top, g.x + 40, top + 40, kYellow, 90) > 0;
+    });
+  }
+
+  TempMachine machine_;
+  std::unique_ptr<XServer> server_;
+  std::unique_ptr<Program> shell_;
+  std::string window_;
+};
+
+TEST_F(WindowDisplayTest, CaptionPositionColoursAndWallpaper) {
+  StartShell();
+  EXPECT_EQ(server_->Name(window_), kCaption);
+  Geometry g = server_->WindowGeometry(window_);
+
+  Picture picture;
+  int top = -1;
+  ASSERT_TRUE(PromptShown(picture, top)) << "no yellow prompt on blue";
+  EXPECT_GT(top, g.y);  // below the caption bar
+  // The window stands where the settings put it (its X window includes a thin
+  // resize border around the visible frame).
+  EXPECT_NEAR(g.x, 40, 8);
+  EXPECT_NEAR(g.y, 30, 8);
+  // The prompt "C:\>" is text on the background; the row below it is background only.
+  EXPECT_GT(picture.Count(g.x, top, g.x + 40, top + 40, kBlue), 0);
+  EXPECT_EQ(picture.Count(g.x, top + 50, g.x + 200, top + 60, kYellow, 90), 0);
+
+  // A window larger than the buffer shows the wallpaper beyond the last column and row.
+  server_->Tool({"xdotool", "windowsize", "--sync", window_, "900", "740"});
+  ASSERT_TRUE(XServer::Eventually([&] {
+    auto shot = server_->Screenshot();
+    if (!shot) return false;
+    picture = *shot;
+    return picture.At(g.x + 860, top + 100) == kGray && picture.At(g.x + 100, g.y + 690) == kGray;
+  })) << "no gray wallpaper outside the grid";
+  EXPECT_EQ(picture.At(g.x + 20, top + 100), kBlue);
+}
+
+TEST_F(WindowDisplayTest, ExitQuestionIsAModalBoxWithStopIcon) {
+  struct Case {
+    const char* key;
+    bool ends;
+  };
+  for (const Case& c : {Case{"n", false}, Case{"y", true}}) {
+    SCOPED_TRACE(c.key);
+    StartShell();
+    Picture picture;
+    int top = -1;
+    ASSERT_TRUE(PromptShown(picture, top));
+    server_->Type(window_, "exit");
+    server_->Key(window_, "Return");
+    std::string box = server_->WaitForWindow("^EXIT HOXNUV$");
+    ASSERT_FALSE(box.empty()) << "no EXIT HOXNUV box";
+    Geometry b = server_->WindowGeometry(box);
+    ASSERT_TRUE(XServer::Eventually([&] {
+      auto shot = server_->Screenshot();
+      return shot && shot->Count(b.x, b.y, b.x + b.width, b.y + b.height, kRed) > 20;
+    })) << "no stop icon in the box";
+    server_->Key(box, c.key);
+    ASSERT_TRUE(server_->WindowGone("^EXIT HOXNUV$"));
+    if (c.ends) {
+      EXPECT_EQ(shell_->Wait(), 0);
+    } else {
+      EXPECT_EQ(shell_->Wait(1), -1) << "the shell ended after No";
+      EXPECT_EQ(server_->Name(window_), kCaption);
+    }
+    shell_.reset();
+  }
+}
+
+TEST_F(WindowDisplayTest, CloseButtonEndsTheProgram) {
+  StartShell();
+  Picture picture;
+  int top = -1;
+  ASSERT_TRUE(PromptShown(picture, top));
+  Geometry g = server_->WindowGeometry(window_);
+  // The close button sits at the right end of the caption bar.
+  server_->Click(g.x + g.width - 25, g.y + (top - g.y) / 2);
+  EXPECT_EQ(shell_->Wait(), 255);
+  EXPECT_TRUE(server_->WindowGone("HOX"));
+}
+
+TEST_F(WindowDisplayTest, CtrlCLeavesTheInactiveWindowUntilClosed) {
+  StartShell();
+  Picture picture;
+  int top = -1;
+  ASSERT_TRUE(PromptShown(picture, top));
+  server_->Key(window_, "ctrl+c");
+  ASSERT_TRUE(XServer::Eventually(
+      [&] { return server_->Name(window_) == std::string("(Inactive ") + kCaption + ")"; }))
+      << server_->Name(window_);
+  EXPECT_EQ(shell_->Wait(1), -1) << "the program ended before its window was closed";
+  server_->Key(window_, "alt+F4");
+  EXPECT_EQ(shell_->Wait(), 255);
+}
+
+TEST_F(WindowDisplayTest, ScrollBarPagesAndKeysReturn) {
+  for (int i = 0; i < 60; ++i) WriteHostFile(machine_.DriveC() + "/f" + std::to_string(i) + ".txt", "x");
+  StartShell();
+  Picture picture;
+  int top = -1;
+  ASSERT_TRUE(PromptShown(picture, top));
+  server_->Type(window_, "dir");
+  server_->Key(window_, "Return");
+  Geometry g = server_->WindowGeometry(window_);
+  auto client = [&](const Picture& p) {
+    std::vector<uint8_t> pixels;
+    for (int y = top; y < top + 200; ++y) {
+      for (int x = g.x; x < g.x + 200; ++x) {
+        Rgb c = p.At(x, y);
+        pixels.push_back(static_cast<uint8_t>(c.red));
+        pixels.push_back(static_cast<uint8_t>(c.blue));
+      }
+    }
+    return pixels;
+  };
+  // The listing has scrolled the view to its end; wait until the output has settled.
+  std::vector<uint8_t> bottom;
+  ASSERT_TRUE(XServer::Eventually([&] {
+    auto one = server_->Screenshot();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto two = server_->Screenshot();
+    if (!one || !two || client(*one) != client(*two)) return false;
+    bottom = client(*two);
+    return true;
+  }));
+  // A click in the vertical bar's trough near its top pages up.
+  server_->Click(g.x + g.width - 8, top + 30);
+  ASSERT_TRUE(XServer::Eventually([&] {
+    auto shot = server_->Screenshot();
+    return shot && client(*shot) != bottom;
+  })) << "the view did not move";
+  // Ctrl+End scrolls back to the bottom of the buffer.
+  server_->Key(window_, "ctrl+End");
+  EXPECT_TRUE(XServer::Eventually([&] {
+    auto shot = server_->Screenshot();
+    return shot && client(*shot) == bottom;
+  })) << "Ctrl+End did not return to the end";
+}
+
+}  // namespace
