@@ -5,6 +5,7 @@
 
 #include "commands/command_context.h"
 #include "commands/dir_output.h"
+#include "commands/dir_place.h"
 #include "commands/dir_switches.h"
 #include "commands/dir_tables.h"
 #include "commands/file_commands.h"
@@ -12,7 +13,6 @@
 #include "commands/tree_engine.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
-#include "foundation/settings.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
 #include "platform/dos.h"
@@ -22,56 +22,6 @@ namespace {
 // Every entry but the volume label: files and directories, hidden and system ones too.
 inline constexpr uint8_t kDirSearchMask =
     kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrDirectory | kAttrArchive;
-
-// Where the listing is taken from.
-struct DirPlace {
-  std::string directory;  // the listed directory
-  std::string pattern;    // directory + mask, searched
-  std::string header;
-};
-
-// The directory and mask of the spec; nothing when its directory cannot be entered
-// (the current directory is then the listed one otherwise).
-std::optional<DirPlace> ChoosePlace(const std::string& spec) {
-  DirPlace place;
-  std::string mask;
-  if (!spec.empty() && DosChDir(spec) == kDosOk) {
-    place.directory = AddBackslash(CurrentDirectory());
-  } else {
-    place.directory = DirectoryPart(spec);
-    mask = FileNamePart(spec);
-    if (Trim(place.directory).empty()) {
-      place.directory = CurrentDirectory();
-    } else if (HasWildcards(place.directory)) {
-      mask = place.directory;
-      place.directory = CurrentDirectory();
-    }
-    if (DosChDir(place.directory) != kDosOk) return std::nullopt;
-    place.directory = CurrentDirectory();
-  }
-  if (mask.empty()) mask = "*.*";
-  mask = UpperCase(mask);
-  if (mask.front() == '\\') mask.erase(0, 1);
-  place.pattern = Limit(AddBackslash(place.directory) + mask, kCommandLineMax);
-  place.header = Limit(" Directory of " + AddBackslash(place.directory) + mask, kCommandLineMax);
-  return place;
-}
-
-// A spec that matches nothing may name a directory alias of the settings file;
-// word 2 of the argument, when it is a name, is then the mask in that directory.
-// Nothing when there is no such alias.
-std::optional<DirPlace> AliasPlace(const std::string& spec, const WordList& words) {
-  std::string target = ReadSetting(spec, Context().SettingsPath);
-  if (!DirectoryExists(target)) return std::nullopt;
-  const std::string second = words.Word(2);
-  const bool has_mask = words.Count() >= 2 && second != ">" && !second.empty() &&
-                        second.front() != '/';
-  DirPlace place;
-  place.directory = target;
-  place.pattern = Limit(AddBackslash(target) + (has_mask ? second : "*.*"), kCommandLineMax);
-  place.header = "Directory of " + place.pattern;
-  return place;
-}
 
 void CollectEntries(DirTables& tables, SearchRec& entry, const DirSwitches& switches) {
   int rc = kDosOk;
@@ -102,7 +52,7 @@ void ListDirectory(std::string_view argument) {
 
   // Every way out of DIR comes back to this directory.
   CurrentDirectoryGuard guard(spec);
-  std::optional<DirPlace> place = ChoosePlace(spec);
+  std::optional<DirPlace> place = ChooseDirPlace(spec);
   if (!place) {
     MessageBeep(0);
     guard.Restore();
@@ -128,7 +78,7 @@ void ListDirectory(std::string_view argument) {
       ConsoleWriteLine(full + " is an empty directory");
       return;
     }
-    place = AliasPlace(spec, words);
+    place = AliasDirPlace(spec, words, Context().SettingsPath);
     if (!place) {
       MessageBeep(0);
       ShowArrowCursor();

@@ -13,6 +13,8 @@ void LabelRow(ExecutorState& state, const ExecutorCall& call);  // SETLABEL, LAB
 // The PATH value laid out in lines for a box.
 std::string PathBoxText(std::string_view path);
 
+void DirRow(ExecutorState& state, const ExecutorCall& call);  // DIR, DIR/W, DIR/P, LS
+
 // Commands whose argument is checked here before the command runs.
 void PrintRow(ExecutorState& state, const ExecutorCall& call);    // PRINT, LPR, LPT
 void AddRow(ExecutorState& state, const ExecutorCall& call);      // ADD, CAT ...

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr ExecutorVerbRow kVerbs[] = {
-    {"DIR DIR/W DIR/P LS", NotYetRow},
+    {"DIR DIR/W DIR/P LS", DirRow},
     {"PRINT LPR LPT", PrintRow},
     {"MORE TYPE", NotYetRow},
     {"FREE", NotYetRow},

@@ -1,10 +1,10 @@
 // NUVRUN in a real terminal emulator (tmux): a command that only shows a box draws it
 // on the terminal and leaves the terminal as it found it. Skipped without tmux.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/test_machine.h"
 #include "tests/support/tmux_terminal.h"
