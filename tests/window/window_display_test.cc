@@ -40,14 +40,18 @@ class WindowDisplayTest : public testing::Test {
     WriteHostFile(machine_.DriveC() + "/nuv.ini", kSettings);
   }
 
-  // Starts hoxnuv in the window display and waits for its window.
-  void StartShell() {
+  // Starts `argv` in the window display.
+  void Start(const std::vector<std::string>& argv) {
     std::map<std::string, std::string> env = server_->Env();
     env["NUV_DISPLAY"] = "window";
     env["NUV_PREFIX"] = machine_.prefix();
-    shell_ = std::make_unique<Program>(std::vector<std::string>{NUV_HOXNUV_PATH}, env,
-                                       machine_.DriveC());
+    shell_ = std::make_unique<Program>(argv, env, machine_.DriveC());
     ASSERT_TRUE(shell_->started());
+  }
+
+  // Starts hoxnuv in the window display and waits for its window.
+  void StartShell() {
+    Start({NUV_HOXNUV_PATH});
     window_ = server_->WaitForWindow("HOX");
     ASSERT_FALSE(window_.empty()) << "no console window appeared";
   }
@@ -123,6 +127,16 @@ TEST_F(WindowDisplayTest, ExitQuestionIsAModalBoxWithStopIcon) {
     server_->Key(window_, "Return");
     std::string box = server_->WaitForWindow("^EXIT HOXNUV$");
     ASSERT_FALSE(box.empty()) << "no EXIT HOXNUV box";
+    // Ctrl+C copies the box as text.
+    server_->Key(box, "ctrl+c");
+    std::string copied;
+    ASSERT_TRUE(XServer::Eventually([&] {
+      copied = server_->Tool({NUV_CLIPBOARD_TEXT_PATH});
+      return copied.find("EXIT HOXNUV") != std::string::npos;
+    })) << copied;
+    EXPECT_NE(copied.find("\n I will now EXIT HOXNUV. Is this what you want? \n"), std::string::npos)
+        << copied;
+    EXPECT_NE(copied.find("Yes   No"), std::string::npos) << copied;
     Geometry b = server_->WindowGeometry(box);
     ASSERT_TRUE(XServer::Eventually([&] {
       auto shot = server_->Screenshot();
@@ -208,6 +222,26 @@ TEST_F(WindowDisplayTest, ScrollBarPagesAndKeysReturn) {
     auto shot = server_->Screenshot();
     return shot && client(*shot) == bottom;
   })) << "Ctrl+End did not return to the end";
+}
+
+TEST_F(WindowDisplayTest, NuvrunAnswersInABox) {
+  Start({NUV_NUVRUN_PATH, "", "0", "X"});  // no command
+  std::string box = server_->WaitForWindow("^ERROR$");
+  ASSERT_FALSE(box.empty()) << "no ERROR box";
+  server_->Key(box, "ctrl+c");
+  std::string copied;
+  ASSERT_TRUE(XServer::Eventually([&] {
+    copied = server_->Tool({NUV_CLIPBOARD_TEXT_PATH});
+    return copied.find("No command is specified!") != std::string::npos;
+  })) << copied;
+  EXPECT_NE(copied.find("\nOK"), std::string::npos) << copied;
+  Geometry b = server_->WindowGeometry(box);
+  ASSERT_TRUE(XServer::Eventually([&] {
+    auto shot = server_->Screenshot();
+    return shot && shot->Count(b.x, b.y, b.x + b.width, b.y + b.height, Rgb{255, 217, 0}, 10) > 20;
+  })) << "no exclamation icon in the box";
+  server_->Key(box, "Return");
+  EXPECT_EQ(shell_->Wait(), 0);
 }
 
 }  // namespace
