@@ -18,15 +18,18 @@ BoxIcon IconOf(unsigned flags) {
   }
 }
 
-// A CR starts a new line of the box; LF and the other control characters are not shown.
+// A CR, a LF or a CR LF pair starts a new line of the box; the other control
+// characters are not shown.
 std::vector<std::string> BoxLines(std::string_view text) {
   std::vector<std::string> lines(1);
+  char previous = 0;
   for (char c : text) {
-    if (c == '\r') {
+    if (c == '\r' || (c == '\n' && previous != '\r')) {
       lines.emplace_back();
     } else if (static_cast<uint8_t>(c) >= 32) {
       lines.back().push_back(c);
     }
+    previous = c;
   }
   return lines;
 }

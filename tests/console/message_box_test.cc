@@ -90,6 +90,15 @@ TEST(MessageBox, CrSplitsLinesAndLfIsNotShown) {
   EXPECT_EQ(record.boxes[0].lines, std::vector<std::string>({"one", "two", ""}));
 }
 
+TEST(MessageBox, LfAloneSplitsLinesAsCrDoes) {
+  DisplayRecord record;
+  UseRecordingConsole(record, 80, 25, 80, 25);
+  ShowBox("A", "one\ntwo\n\rthree\r\n\nfour", 0);
+  ASSERT_EQ(record.boxes.size(), 1u);
+  EXPECT_EQ(record.boxes[0].lines,
+            std::vector<std::string>({"one", "two", "", "three", "", "four"}));
+}
+
 TEST(MessageBox, RawBoxReturnsTheButtonCode) {
   DisplayRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);

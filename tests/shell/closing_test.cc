@@ -21,7 +21,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Current Directory"}},
         Scenario{"RestartAnsweredNo", Lines({"win"}) + "n" + Lines({"pwd"}),
                  {"BOX  Restart Windows!  [stop] system-modal",
-                  "|  I will now shut down this Windows Session and then ", "No",
+                  "|  I will now shut down this Windows Session and then \n"
+                  "|  Restart Windows again. Is this what you want? \n",
+                  "No",
                   "Current Directory"}},
         Scenario{"RestartNeedsWindows31", Lines({"restart"}),
                  {"\"RESTART\"\n", " The above command is not valid \n",
