@@ -15,8 +15,9 @@ class PlainDisplay : public Display {
   explicit PlainDisplay(const PlainStreams& streams) : streams_(streams) {}
   ~PlainDisplay() override { Flush(); }
 
-  void Open(const DisplayScreen& screen, const DisplayWindowSettings&) override {
+  void Open(const DisplayScreen& screen, const DisplayWindowSettings& window) override {
     screen_ = &screen;
+    window_ = window;
   }
   void Destroy() override { screen_ = nullptr; }
   void ClientSize(int& columns, int& rows) override {
@@ -95,10 +96,14 @@ class PlainDisplay : public Display {
     return answer;
   }
 
+  // A stream has no position: it reports where it was asked to be, so that saving
+  // the position keeps the user's settings (1,1 when none was asked for).
   void WindowRect(int& left, int& top, int& right, int& bottom) override {
-    left = top = 0;
-    right = (screen_ ? screen_->columns : 80) * 8;
-    bottom = (screen_ ? screen_->rows : 25) * 16;
+    constexpr int kDefault = -32768, kFirst = 1;
+    left = window_.x == kDefault ? kFirst : window_.x;
+    top = window_.y == kDefault ? kFirst : window_.y;
+    right = left + (screen_ ? screen_->columns : 80) * 8;
+    bottom = top + (screen_ ? screen_->rows : 25) * 16;
   }
   void Shutdown() override { Flush(); }
   // A program that takes over the terminal writes after everything written so far.
@@ -169,6 +174,7 @@ class PlainDisplay : public Display {
 
   PlainStreams streams_;
   const DisplayScreen* screen_ = nullptr;
+  DisplayWindowSettings window_;
   std::string pending_;
   bool at_line_start_ = true;
   bool after_cr_ = false;

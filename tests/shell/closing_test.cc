@@ -54,6 +54,35 @@ TEST(Closing, HaltEndsTheSessionAndSavesThePosition) {
   EXPECT_THAT(settings, testing::HasSubstr("LOCATION-VERTICAL.HOX="));
 }
 
+// A display without window positions keeps the user's saved position (1,1 when none).
+struct PositionCase {
+  std::string name;
+  std::string settings;
+  std::string horizontal, vertical;  // saved afterwards
+};
+
+void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.name; }
+
+class SavedPositionTest : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(SavedPositionTest, ExitKeepsTheSettingsPosition) {
+  const PositionCase& c = GetParam();
+  ShellMachine machine;
+  machine.WriteSettings(c.settings);
+  machine.Run(Lines({"exit"}) + "y");
+  const std::string settings = ReadHostFile(machine.C("NUV/NUV.INI"));
+  EXPECT_THAT(settings, testing::HasSubstr("LOCATION-HORIZONTAL.HOX=" + c.horizontal + "\n"));
+  EXPECT_THAT(settings, testing::HasSubstr("LOCATION-VERTICAL.HOX=" + c.vertical + "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SavedPositionTest,
+    testing::Values(
+        PositionCase{"Given", "[HOXNUV]\nLOCATION-HORIZONTAL.HOX=120\nLOCATION-VERTICAL.HOX=45\n",
+                     "120", "45"},
+        PositionCase{"Absent", "[NUV]\nNUV-PROMPT=$p$g\n", "1", "1"}),
+    CaseName<PositionCase>);
+
 TEST(Closing, ExitAsOrdinaryProgramEndsOnlyTheShell) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"exit"}) + "y" + Lines({"pwd"}));
