@@ -14,12 +14,15 @@
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+// In a host path only "/" separates names; a "\\" is part of a host name.
+bool IsHostSeparator(char c) { return c == '/'; }
 
-std::vector<std::string_view> SplitComponents(std::string_view rest) {
+std::vector<std::string_view> SplitComponents(std::string_view rest,
+                                              bool (*is_separator)(char) = IsSeparator) {
   std::vector<std::string_view> parts;
   size_t start = 0;
   for (size_t i = 0; i <= rest.size(); ++i) {
-    if (i == rest.size() || IsSeparator(rest[i])) {
+    if (i == rest.size() || is_separator(rest[i])) {
       parts.push_back(rest.substr(start, i - start));
       start = i + 1;
     }
@@ -63,10 +66,10 @@ int Start(std::string_view ansi_path, DosLocation& loc, std::vector<std::string_
   return kDosOk;
 }
 
-// Removes trailing "." and ".." runs from host and DOS paths alike.
+// Removes "." and resolves ".." in a host path.
 std::string NormaliseHostPath(const std::string& path) {
   std::vector<std::string_view> kept;
-  for (std::string_view part : SplitComponents(path)) {
+  for (std::string_view part : SplitComponents(path, IsHostSeparator)) {
     if (part.empty() || part == ".") continue;
     if (part == "..") {
       if (!kept.empty()) kept.pop_back();
@@ -191,7 +194,7 @@ int MapHostPath(const std::string& host_path, DosLocation& loc) {
   loc.dos_names.clear();
   loc.host_names.clear();
   loc.host_dir = JoinHostNames(loc.drive, loc.host_names);
-  std::vector<std::string_view> parts = SplitComponents(rest);
+  std::vector<std::string_view> parts = SplitComponents(rest, IsHostSeparator);
   std::vector<std::string_view> names;
   for (auto part : parts) {
     if (!part.empty()) names.push_back(part);

@@ -198,5 +198,21 @@ TEST(Startup, SecondCopyRunsNoStartupLinesButStillEndsWindows) {
   EXPECT_THAT(run.output, testing::HasSubstr("I will now CLOSE this session!"));
 }
 
+// A start directory whose host name holds a backslash is a name that does not fit,
+// mapped to a short name like any other, not a reason to start in C:\.
+TEST(Startup, StartDirectoryWithABackslashInItsName) {
+  ShellMachine machine;
+  WriteHostFile(machine.C("WORK/back\\slash/Deep/.keep"), "");
+  WriteHostFile(machine.C("WORK/back\\slash/Deep/MARKER.TXT"), "x");
+  ShellRunLock lock(/*exclusive=*/false);
+  ProgramOptions options;
+  options.input = Lines({"pwd", "dir marker.txt"});
+  options.working_directory = machine.C("WORK/back\\slash/Deep");
+  const ProgramRun run = RunHoxnuv(machine.machine(), options);
+  EXPECT_THAT(run.output, testing::HasSubstr("Current Directory = C:\\WORK\\"));
+  EXPECT_THAT(run.output, testing::HasSubstr("\\DEEP\n"));
+  EXPECT_THAT(run.output, testing::HasSubstr(" MARKER.TXT "));
+}
+
 }  // namespace
 }  // namespace shell_test
