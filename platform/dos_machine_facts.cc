@@ -11,6 +11,9 @@ namespace {
 
 // Conventional memory as BIOS interrupt 12h reports it on every PC of the era.
 constexpr uint32_t kConventionalMemoryKb = 640;
+// Where a program's prefix lies on a DOS 6 machine with HIMEM, a mouse driver and
+// SMARTDRV loaded: 60 KB of the conventional memory are taken below it.
+constexpr uint16_t kProgramPrefixSegment = 0x0F00;
 // Extended memory starts above the first megabyte.
 constexpr uint64_t kFirstMegabyteKb = 1024;
 
@@ -21,6 +24,8 @@ uint16_t DosVersion() {
 }
 
 uint32_t DosConventionalMemoryKb() { return kConventionalMemoryKb; }
+
+uint16_t DosProgramPrefixSegment() { return kProgramPrefixSegment; }
 
 uint32_t DosExtendedMemoryKb() {
   std::ifstream in("/proc/meminfo");

@@ -59,3 +59,13 @@ int GetFreeSystemResources() {
   uint64_t percent = AvailableBytes(info) * 100 / total;
   return static_cast<int>(percent > 100 ? 100 : percent);
 }
+
+uint32_t GetHeapSpaces(std::string_view) {
+  // A 64 KB heap whose free share is the host's available share of its memory.
+  constexpr uint64_t kHeapBytes = 0xFFFF;
+  std::string info = MemInfo();
+  uint64_t total = MemInfoBytes(info, "MemTotal").value_or(0);
+  uint64_t available = AvailableBytes(info);
+  uint64_t free = total == 0 ? 0 : (available > total ? total : available) * kHeapBytes / total;
+  return static_cast<uint32_t>(free) | static_cast<uint32_t>(kHeapBytes << 16);
+}

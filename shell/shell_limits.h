@@ -4,14 +4,11 @@
 
 #include <cstddef>
 
+#include "commands/system_limits.h"
 #include "foundation/limits.h"
 
 inline constexpr size_t kDesktopPathMax = 160;
-inline constexpr size_t kShellNameMax = 60;
 inline constexpr size_t kStartupCommandMax = 60;
-inline constexpr size_t kVersionTextMax = 10;
-inline constexpr size_t kSwitchSettingMax = 1;
-inline constexpr size_t kProfileBufferSize = 120;  // the start-up reads' buffers
 inline constexpr size_t kWindowsDirectoryBufferSize = 145;
 inline constexpr size_t kPositionTextMax = 6;
 inline constexpr size_t kBatchLineMax = 100;

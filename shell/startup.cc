@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "commands/command_context.h"
+#include "commands/system_info.h"
+#include "commands/windows_settings.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/settings.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kTitle = "NUV  v6.30  - \"HOX\" Edition";
 constexpr uint32_t kShellWindowStyle = 0x000E0000;  // system menu, sizing frame, minimise
 constexpr int16_t kDefaultColumns = 75;
 constexpr int16_t kDefaultRows = 300;
@@ -52,10 +53,7 @@ void ReadWindowsFiles(ShellState& shell) {
   const std::string windows = Limit(GetWindowsDirectory(), kWindowsDirectoryBufferSize - 1);
   shell.DesktopPath =
       Limit(windows.empty() ? "NUV.DSK" : AddBackslash(windows) + "NUV.DSK", kDesktopPathMax);
-  shell.ShellName = Limit(
-      UpperCase(Trim(GetPrivateProfileString("BOOT", "SHELL", "", kProfileBufferSize,
-                                             "SYSTEM.INI"))),
-      kShellNameMax);
+  shell.ShellName = ReadShellNameSetting();
   shell.RunList =
       Limit(GetProfileString("WINDOWS", "RUN", "", kProfileBufferSize), kCommandLineMax);
   shell.LoadList =
@@ -67,14 +65,9 @@ void ReadWindowsFiles(ShellState& shell) {
 }
 
 void ReadShellSettings(ShellState& shell) {
-  // The stored prompt itself is not trimmed; only a blank one gives the default.
-  shell.Prompt = Limit(GetPrivateProfileString("NUV", "NUV-PROMPT", "", kProfileBufferSize,
-                                               shell.SettingsPath),
-                       kCommandLineMax);
-  if (Trim(shell.Prompt).empty()) shell.Prompt = "$p$g";
-  shell.ConfirmOverwrites = ReadSwitchSetting("CONFIRM-OVERWRITES", shell.SettingsPath) == "1";
-  shell.SaveDesktopSetting =
-      Limit(ReadSwitchSetting("SAVE-DESKTOP", shell.SettingsPath), kSwitchSettingMax);
+  shell.Prompt = ReadPromptSetting(shell.SettingsPath);
+  shell.ConfirmOverwrites = ReadConfirmOverwritesSetting(shell.SettingsPath);
+  shell.SaveDesktopSetting = ReadSaveDesktopSetting(shell.SettingsPath);
 
   ConsoleSettings& console = GetConsoleSettings();
   console.columns = NumberSetting("WINDOWLENGTH.HOX", kDefaultColumns);
@@ -157,7 +150,7 @@ void InitialiseShellState(const std::vector<std::string>& arguments) {
   if (IsFirstShellInstance()) ReadFirstInstanceSettings(shell);
 
   ConsoleSettings& console = GetConsoleSettings();
-  console.title = std::string(kTitle);
+  console.title = std::string(kProgramTitle);
   LoadCommandAliases();
   console.style = kShellWindowStyle;
 }

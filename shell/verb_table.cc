@@ -1,7 +1,9 @@
 #include "shell/verb_table.h"
 
 #include "commands/file_commands.h"
-#include "commands/not_available.h"
+#include "commands/clock_commands.h"
+#include "commands/system_info.h"
+#include "commands/windows_settings.h"
 #include "foundation/words.h"
 #include "shell/aliases.h"
 #include "shell/closing.h"
@@ -12,6 +14,8 @@
 #include "shell/info_commands.h"
 #include "shell/message_commands.h"
 #include "shell/prompt_command.h"
+#include "shell/settings_commands.h"
+#include "shell/shell_state.h"
 #include "shell/window_commands.h"
 
 namespace {
@@ -48,24 +52,47 @@ void ListCommands(const CommandCall&) { ListCommandAliases(); }
 void History(const CommandCall&) { ShowHistory(); }
 void Clear(const CommandCall&) { ClearHistory(); }
 
-// The system and Windows-settings commands have not landed yet.
-void NotYet(const CommandCall& c) { ReportNotAvailable(c.verb); }
+SystemFacts ShellFacts() {
+  const ShellState& shell = Shell();
+  return {shell.WindowsName, shell.WindowsVersionText, shell.DosVersionText,
+          shell.IsWindows31};
+}
+void About(const CommandCall&) { ShowAboutBox(ShellFacts()); }
+void Memory(const CommandCall&) { ShowMemory(ShellFacts()); }
+void Free(const CommandCall& c) { FreeCommand(c.rest); }
+void Environment(const CommandCall&) {
+  ShowEnvironment(Shell().Prompt, Shell().HomeDirectory);
+}
+void Credits(const CommandCall&) { ShowCredits(); }
+
+void DateAndTime(const CommandCall&) { ShowDateAndTime(); }
+void SetTime(const CommandCall& c) { SetTimeCommand(c.rest); }
+void SetDate(const CommandCall& c) { SetDateCommand(c.rest); }
+
+void Colours(const CommandCall& c) { SetColours(c.rest); }
+void GetColours(const CommandCall&) { ShowColours(); }
+void WinShell(const CommandCall& c) { WinShellCommand(c.rest, Shell().ShellName); }
+void WinRun(const CommandCall& c) { EditWinIniKey("RUN", c.rest); }
+void WinLoad(const CommandCall& c) { EditWinIniKey("LOAD", c.rest); }
+void BackUp(const CommandCall&) { BackUpIniFiles(); }
+void Update(const CommandCall&) { ReloadSettings(); }
+void Save(const CommandCall&) { SaveCommand(); }
 
 constexpr VerbRow kVerbs[] = {
     {"CD CHDIR CWD GOTO", false, ChangeDirectoryCommand},
-    {"ABOUT ID VER", false, NotYet},
+    {"ABOUT ID VER", false, About},
     {"PROMPT", false, PromptCommand},
-    {"MEM", false, NotYet},
-    {"FREE", false, NotYet},
+    {"MEM", false, Memory},
+    {"FREE", false, Free},
     {"MIN ICON", false, MinimiseCommand},
-    {"COLOR SETCOLOR", false, NotYet},
-    {"GETCOLOR GETCOLORS", false, NotYet},
+    {"COLOR SETCOLOR", false, Colours},
+    {"GETCOLOR GETCOLORS", false, GetColours},
     {"HOME GOHOME HOMEDIR", false, HomeCommand},
     {"RD RMDIR RMD", false, RemoveDirectoryCommand},
     {"MD MKDIR MKD", false, MakeDirectoryCommand},
     {"DEL ERASE DELETE RM", false, Delete},
     {"SHELL DOS", false, DosShellCommand},
-    {"WINSHELL", false, NotYet},
+    {"WINSHELL", false, WinShell},
     {"HELP H ?", false, HelpCommand},
     {"HELP2 H2 SUM ??", false, SummaryCommand},
     {"CONFIGURE CHANGE CHG", false, ConfigureCommand},
@@ -73,9 +100,9 @@ constexpr VerbRow kVerbs[] = {
     {"HIDE CONCEAL", false, Hide},
     {"UNHIDE REVEAL", false, Reveal},
     {"SAY", false, SayCommand},
-    {"SAVE", false, NotYet},
+    {"SAVE", false, Save},
     {"REN RENAME MV", false, Rename},
-    {"UPDATE", false, NotYet},
+    {"UPDATE", false, Update},
     {"CLS", false, ClearScreenCommand},
     {"WIN RESTART", true, Restart},
     {"EXIT QUIT ESC", true, Exit},
@@ -83,17 +110,17 @@ constexpr VerbRow kVerbs[] = {
     {"PRINT LPR LPT", false, Print},
     {"MORE TYPE", false, Type},
     {"BEEP", false, BeepCommand},
-    {"TIME DATE", false, NotYet},
+    {"TIME DATE", false, DateAndTime},
     {"DIR DIR/W DIR/P LS", false, DirCommand},
     {"ADD CAT CONCAT CONCANTENATE", false, Add},
     {"TYPEWRITE TYPE-WRITE", false, TypeWrite},
     {"COPY CP MOVE", false, Copy},
-    {"SETTIME", false, NotYet},
-    {"SETDATE", false, NotYet},
-    {"SET ENV", false, NotYet},
-    {"WINRUN", false, NotYet},
-    {"WINLOAD", false, NotYet},
-    {"WHO YOU ME", false, NotYet},
+    {"SETTIME", false, SetTime},
+    {"SETDATE", false, SetDate},
+    {"SET ENV", false, Environment},
+    {"WINRUN", false, WinRun},
+    {"WINLOAD", false, WinLoad},
+    {"WHO YOU ME", false, Credits},
     {"SEEK LOCATE DELTREE NUKE", false, Tree},
     {"NEWCOMMAND", false, NewCommand},
     {"ALIAS", false, Alias},
@@ -101,7 +128,7 @@ constexpr VerbRow kVerbs[] = {
     {"COPYTREE", false, CopyTree},
     {"PATH", false, PathCommand},
     {"PWD", false, PwdCommand},
-    {"BACKUPTHEINIS BACKINI", false, NotYet},
+    {"BACKUPTHEINIS BACKINI", false, BackUp},
     {"SETLABEL LABEL", false, Label},
     {"PLAY SOUND", false, PlayCommand},
     {"FUCK DAMN HELL FLIPPING HECK FUCK! BLOODY HECK! FUCKING SHIT ARSEHOLE", false,

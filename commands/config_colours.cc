@@ -1,0 +1,46 @@
+// COLOR and GETCOLORS: the console colours kept in NUV.INI. The names are written as
+// given; the console reads (and checks) them at its next start.
+#include <array>
+#include <string>
+
+#include "commands/command_context.h"
+#include "commands/system_limits.h"
+#include "commands/windows_settings.h"
+#include "foundation/console.h"
+#include "foundation/text.h"
+#include "foundation/words.h"
+#include "platform/windows.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kColourKeys = {"TEXT-COLOR", "TEXT-BACKGROUND",
+                                                         "WALLPAPER"};
+
+std::string ReadColour(std::string_view key) {
+  return GetPrivateProfileString("NUV", key, "", kColourReadMax + 1, Context().SettingsPath);
+}
+
+}  // namespace
+
+void ShowColours() {
+  WriteTwoLines("System Colors", "   Text Color      = " + ReadColour(kColourKeys[0]) +
+                                     "\r   Text Background = " + ReadColour(kColourKeys[1]) +
+                                     "\r   Wallpaper       = " + ReadColour(kColourKeys[2]));
+}
+
+void SetColours(std::string_view rest) {
+  if (rest.empty()) {
+    MessageBeep(0);
+    WriteTwoLines("\"COLOR\"",
+                  "   Syntax =  Color <Fore> <Back> <Wallpaper>\r   e.g.,     Color Green Gray Gray");
+    return;
+  }
+  const WordList words = SplitWords(rest);
+  for (size_t i = 0; i < kColourKeys.size(); ++i) {
+    const std::string value = Limit(Trim(words.Word(i + 1)), kColourValueMax);
+    if (value.empty()) continue;  // a missing colour keeps its key
+    // A write that fails shows in the values read back below.
+    (void)WritePrivateProfileString("nuv", kColourKeys[i], value, Context().SettingsPath);
+  }
+  ShowColours();
+}
