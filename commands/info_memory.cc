@@ -6,6 +6,7 @@
 #include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
+#include "platform/memory_facts.h"
 #include "platform/windows.h"
 
 namespace {

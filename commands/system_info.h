@@ -28,6 +28,8 @@ std::string FreeResourcesText(const SystemFacts& facts);
 // "3932160 Bytes (3.75Mb) Free on Drive C"; a drive that does not exist gives -1
 // bytes.
 std::string FreeSpaceText(std::string_view where);
+// The same line for a figure already read: "1048576 Bytes (1.00Mb) Free on Drive C".
+std::string FreeSpaceLine(int64_t bytes, char drive_letter);
 
 void ShowAboutBox(const SystemFacts& facts);  // ABOUT, ID, VER
 void ShowMemory(const SystemFacts& facts);    // MEM

@@ -222,6 +222,3 @@ uint32_t DosNowPacked();
 uint16_t DosVersion();  // major in the low byte, minor in the high byte
 uint32_t DosConventionalMemoryKb();
 uint32_t DosExtendedMemoryKb();
-// The segment of the running program's prefix (PSP): everything below it is taken
-// by DOS, drivers and resident programs.
-uint16_t DosProgramPrefixSegment();

@@ -99,9 +99,6 @@ uint32_t GetVersion();  // Windows major low byte, minor next byte; DOS in the h
 // Memory figures for MEM, in bytes.
 uint64_t GetFreeSpace();
 int GetFreeSystemResources();  // percent
-// The local heap of a system module ("gdi", "user"): free bytes in the low word,
-// total bytes in the high word, as Windows 3.0 reports them.
-uint32_t GetHeapSpaces(std::string_view module);
 // Plays a wave file asynchronously; false when it cannot be played.
 bool SndPlaySound(std::string_view dos_file);
 // Shows the help file (the display's viewer). False when it cannot be shown.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/memory_facts.h"
 #include "platform/profile_store.h"
 #include "platform/windows.h"
 

@@ -24,10 +24,32 @@ inline std::string ClockOffset(const ShellMachine& machine) {
   return "";
 }
 
+// The host path of a file of drive C as the test names it, or as the DOS layer
+// created it (new names are written in lower case).
+inline std::string DrivePath(const ShellMachine& machine, const std::string& relative) {
+  const std::string path = machine.C(relative);
+  if (HostPathExists(path)) return path;
+  const size_t slash = path.rfind('/');
+  std::string lower = path;
+  for (size_t i = slash + 1; i < lower.size(); ++i) {
+    if (lower[i] >= 'A' && lower[i] <= 'Z') lower[i] = static_cast<char>(lower[i] - 'A' + 'a');
+  }
+  return lower;
+}
+
 // The whole text of a host file of drive C, "" when it does not exist.
 inline std::string DriveFile(const ShellMachine& machine, const std::string& relative) {
-  const std::string path = machine.C(relative);
+  const std::string path = DrivePath(machine, relative);
   return HostPathExists(path) ? ReadHostFile(path) : std::string();
+}
+
+inline bool DriveFileExists(const ShellMachine& machine, const std::string& relative) {
+  return HostPathExists(DrivePath(machine, relative));
+}
+
+// The run ended by the end of its input or by a command, not by a signal or a hang.
+inline bool EndedNormally(const ProgramRun& run) {
+  return !run.timed_out && run.exit_code >= 0 && (run.exit_code < 128 || run.exit_code == 255);
 }
 
 }  // namespace system_test

@@ -1,0 +1,269 @@
+// COLOR, GETCOLORS, WINSHELL, WINRUN, WINLOAD, BACKUPTHEINIS, UPDATE and SAVE typed
+// at the shell, with NUV.INI, WIN.INI, SYSTEM.INI and the backups inspected after.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/system/system_scenario.h"
+
+namespace system_test {
+namespace {
+
+using shell_test::InOrder;
+using shell_test::Lines;
+
+const char kColours[] = "[NUV]\nTEXT-COLOR=BLACK\nTEXT-BACKGROUND=WHITE\nWALLPAPER=GRAY\n";
+
+TEST(ColourCommands, OneColourWritesOnlyItsKey) {
+  ShellMachine machine;
+  machine.WriteSettings(kColours);
+  const ProgramRun run = machine.Run(Lines({"color yellow"}));
+  EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"),
+            "[NUV]\nTEXT-COLOR=YELLOW\nTEXT-BACKGROUND=WHITE\nWALLPAPER=GRAY\n");
+  EXPECT_TRUE(InOrder(run.output, {"System Colors\n", "   Text Color      = YELLOW\n",
+                                   "   Text Background = WHITE\n", "   Wallpaper       = GRAY\n"}))
+      << run.output;
+}
+
+TEST(ColourCommands, ThreeColoursAndMoreWords) {
+  ShellMachine machine;
+  machine.WriteSettings(kColours);
+  (void)machine.Run(Lines({"setcolor green gray darkgray extra words"}));
+  EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"),
+            "[NUV]\nTEXT-COLOR=GREEN\nTEXT-BACKGROUND=GRAY\nWALLPAPER=DARKGRAY\n");
+}
+
+TEST(ColourCommands, NoArgumentShowsTheSyntaxAndWritesNothing) {
+  ShellMachine machine;
+  machine.WriteSettings(kColours);
+  const ProgramRun run = machine.Run(Lines({"color"}));
+  EXPECT_TRUE(InOrder(run.output, {"\a\"COLOR\"\n", "   Syntax =  Color <Fore> <Back> <Wallpaper>\n",
+                                   "   e.g.,     Color Green Gray Gray\n"}))
+      << run.output;
+  EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"), kColours);
+}
+
+TEST(ColourCommands, GetColorsShowsTheFile) {
+  ShellMachine machine;
+  machine.WriteSettings(kColours);
+  const ProgramRun run = machine.Run(Lines({"getcolors", "getcolor"}));
+  EXPECT_EQ(shell_test::Count(run.output, "   Wallpaper       = GRAY\n"), 2) << run.output;
+}
+
+// An unknown name is written as typed; the console refuses it at the next start.
+TEST(ColourCommands, UnknownNamesAreReportedAtTheNextStart) {
+  ShellMachine machine;
+  machine.WriteSettings(kColours);
+  const ProgramRun first = machine.Run(Lines({"color purple"}));
+  EXPECT_EQ(first.output.find("invalid"), std::string::npos) << first.output;
+  EXPECT_TRUE(InOrder(DriveFile(machine, "NUV/NUV.INI"), {"TEXT-COLOR=PURPLE\n"}));
+  const ProgramRun next = machine.Run(Lines({"pwd"}));
+  EXPECT_TRUE(InOrder(next.output, {"BOX Attention", "You have an invalid Text Color in NUV.INI."}))
+      << next.output;
+}
+
+TEST(WinShellCommand, ShowsTheShell) {
+  ShellMachine machine;
+  machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
+  const ProgramRun run = machine.Run(Lines({"winshell"}));
+  EXPECT_TRUE(InOrder(run.output, {"Windows Shell = PROGMAN.EXE\n", "To change the Windows Shell, type\n",
+                                   "WINSHELL <NewShellName>\n"}))
+      << run.output;
+}
+
+TEST(WinShellCommand, WritesSystemIniAndChangesWhatExitDoes) {
+  ShellMachine machine;
+  machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
+  const ProgramRun run = machine.Run(Lines({"winshell c:\\nuv\\hoxnuv.exe", "winshell", "exit"}) + "n");
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.INI"), "[boot]\nshell=C:\\NUV\\HOXNUV.EXE\n");
+  EXPECT_TRUE(InOrder(run.output, {"Old Shell = PROGMAN.EXE\n", "New Windows Shell = C:\\NUV\\HOXNUV.EXE\n",
+                                   "Windows Shell = C:\\NUV\\HOXNUV.EXE\n", "BOX EXIT Windows"}))
+      << run.output;
+}
+
+TEST(WinShellCommand, ANameLongerThanTheShellHoldsIsRefused) {
+  ShellMachine machine;
+  const std::string system_ini = "[boot]\nshell=progman.exe\n";
+  machine.WriteSystemIni(system_ini);
+  const std::string name = std::string(96, 'X') + ".EXE";
+  const ProgramRun run = machine.Run(Lines({"winshell " + name, "winshell"}));
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.INI"), system_ini);
+  EXPECT_TRUE(InOrder(run.output, {"\aWindows Shell = PROGMAN.EXE\n", "longer than 60 characters",
+                                   "Windows Shell = PROGMAN.EXE\n"}))
+      << run.output;
+  EXPECT_EQ(run.output.find("New Windows Shell"), std::string::npos) << run.output;
+}
+
+TEST(WinShellCommand, SixtyCharactersAreAccepted) {
+  ShellMachine machine;
+  machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
+  const std::string name = std::string(56, 'X') + ".EXE";
+  const ProgramRun run = machine.Run(Lines({"winshell " + name, "winshell"}));
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.INI"), "[boot]\nshell=" + name + "\n");
+  std::string unwrapped = run.output;  // the console wraps long lines
+  std::erase(unwrapped, '\n');
+  EXPECT_TRUE(InOrder(unwrapped, {"New Windows Shell = " + name, "Windows Shell = " + name + "To change"}))
+      << run.output;
+}
+
+struct WinIniCase {
+  std::string name;
+  std::string win_ini;   // before
+  std::string command;
+  std::string after;     // WIN.INI afterwards
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const WinIniCase& c, std::ostream* out) { *out << c.command; }
+
+class WinIniTest : public testing::TestWithParam<WinIniCase> {};
+
+TEST_P(WinIniTest, FileAndAnswer) {
+  const WinIniCase& c = GetParam();
+  ShellMachine machine;
+  machine.WriteWinIni(c.win_ini);
+  const ProgramRun run = machine.Run(Lines({c.command}));
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.INI"), c.after);
+  std::string unwrapped = run.output;  // the console wraps long lines
+  for (size_t at = unwrapped.find('A'); at != std::string::npos; at = unwrapped.find('A', at + 1)) {
+    if (at + 1 < unwrapped.size() && unwrapped[at + 1] == '\n') unwrapped.erase(at + 1, 1);
+  }
+  EXPECT_TRUE(InOrder(unwrapped, c.lines)) << run.output;
+}
+
+const std::string kLongRun = "run=" + std::string(150, 'A') + ".EXE\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WinIniTest,
+    testing::Values(
+        WinIniCase{"AddToRun", "[windows]\nrun=NOTEPAD.EXE\n", "winrun +clock.exe",
+                   "[windows]\nrun=NOTEPAD.EXE CLOCK.EXE\n",
+                   {"New WIN.INI Windows RUN\n", "RUN=NOTEPAD.EXE CLOCK.EXE\n"}},
+        WinIniCase{"AddToAnEmptyRun", "[windows]\nrun=\n", "winrun +clock.exe",
+                   "[windows]\nrun=CLOCK.EXE\n", {"RUN=CLOCK.EXE\n"}},
+        WinIniCase{"AddWhereThereIsNoKey", "[windows]\n", "winload +clock.exe",
+                   "[windows]\nLOAD=CLOCK.EXE\n", {"New WIN.INI Windows LOAD\n", "LOAD=CLOCK.EXE\n"}},
+        WinIniCase{"AddKeepsALongList", "[windows]\n" + kLongRun, "winrun +x.exe",
+                   "[windows]\nrun=" + std::string(150, 'A') + ".EXE X.EXE\n",
+                   {"RUN=" + std::string(150, 'A') + ".EXE X.EXE\n"}},
+        WinIniCase{"Replace", "[windows]\nrun=NOTEPAD.EXE\n", "winrun calc.exe",
+                   "[windows]\nrun=CALC.EXE\n", {"RUN=CALC.EXE\n"}},
+        WinIniCase{"NilEmptiesLoad", "[windows]\nload=CLOCK.EXE\n", "winload nil",
+                   "[windows]\nload=\n", {"New WIN.INI Windows LOAD\n", "LOAD=\n"}},
+        WinIniCase{"ShowRun", "[windows]\nrun=notepad.exe\n", "winrun",
+                   "[windows]\nrun=notepad.exe\n", {"WIN.INI Windows RUN\n", "RUN=NOTEPAD.EXE\n"}},
+        WinIniCase{"ShowALongRun", "[windows]\n" + kLongRun, "winrun", "[windows]\n" + kLongRun,
+                   {"RUN=" + std::string(150, 'A') + ".EXE\n"}},
+        WinIniCase{"ShowMissingLoad", "[windows]\n", "winload", "[windows]\n",
+                   {"WIN.INI Windows LOAD\n", "LOAD=\n"}}),
+    shell_test::CaseName<WinIniCase>);
+
+TEST(BackUpCommand, TwoGenerations) {
+  ShellMachine machine;
+  machine.WriteWinIni("[windows]\nrun=FIRST.EXE\n");
+  machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
+  const ProgramRun run = machine.Run(Lines({"backuptheinis", "winrun second.exe", "winshell x.exe", "backini"}));
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN2.NUV"), "[windows]\nrun=FIRST.EXE\n");
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.NUV"), "[windows]\nrun=SECOND.EXE\n");
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM2.NUV"), "[boot]\nshell=progman.exe\n");
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.NUV"), "[boot]\nshell=X.EXE\n");
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.INI"), "[windows]\nrun=SECOND.EXE\n");
+  EXPECT_EQ(run.output.find("\a"), std::string::npos) << run.output;
+}
+
+TEST(BackUpCommand, TheOverwriteQuestionComesBackAfterwards) {
+  ShellMachine machine;
+  machine.WriteSettings("[NUV]\nCONFIRM-OVERWRITES=1\n");
+  WriteHostFile(machine.C("WORK/A.TXT"), "new");
+  WriteHostFile(machine.C("WORK/B.TXT"), "old");
+  const ProgramRun run = machine.Run(Lines({"backuptheinis", "copy a.txt b.txt"}) + "n");
+  EXPECT_EQ(DriveFile(machine, "WORK/B.TXT"), "old") << run.output;
+  EXPECT_NE(run.output.find("Yes/No -> No"), std::string::npos) << run.output;
+}
+
+TEST(BackUpCommand, AWindowsDirectoryThatCannotBeWritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  ShellMachine machine;
+  machine.WriteWinIni("[windows]\nrun=NOW.EXE\n");
+  ASSERT_EQ(::chmod(machine.C("WINDOWS").c_str(), 0555), 0);
+  const ProgramRun run = machine.Run(Lines({"backuptheinis", "pwd"}));
+  ::chmod(machine.C("WINDOWS").c_str(), 0755);
+  EXPECT_FALSE(DriveFileExists(machine, "WINDOWS/WIN.NUV"));
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.INI"), "[windows]\nrun=NOW.EXE\n");
+  EXPECT_TRUE(InOrder(run.output, {"\a", "Current Directory"})) << run.output;
+}
+
+TEST(UpdateCommand, ReadsThePromptAndSwitchesAgain) {
+  ShellMachine machine;
+  machine.WriteSettings("[NUV]\nNUV-PROMPT=[old]\n");
+  machine.WriteScript("WORK/editini",
+                      "#!/bin/sh\nprintf '[NUV]\\nNUV-PROMPT=[new]$g\\nCONFIRM-OVERWRITES=1\\n' > ../NUV/NUV.INI\n");
+  WriteHostFile(machine.C("WORK/A.TXT"), "new");
+  WriteHostFile(machine.C("WORK/B.TXT"), "old");
+  const ProgramRun run =
+      machine.Run(Lines({"editini", "copy a.txt b.txt", "update", "copy b.txt a.txt"}) + "n");
+  EXPECT_TRUE(InOrder(run.output, {"[old]editini", "[old]update", "\n[new]$gcopy b.txt a.txt",
+                                   "Yes/No -> No"}))
+      << run.output;
+  EXPECT_EQ(DriveFile(machine, "WORK/B.TXT"), "new") << "copied before UPDATE without a question";
+  EXPECT_EQ(DriveFile(machine, "WORK/A.TXT"), "new");
+}
+
+TEST(UpdateCommand, ReadsTheWindowsShellAgain) {
+  ShellMachine machine;
+  machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
+  machine.WriteScript("WORK/editini",
+                      "#!/bin/sh\nprintf '[boot]\\nshell=hoxnuv.exe\\n' > ../WINDOWS/SYSTEM.INI\n");
+  const ProgramRun run = machine.Run(Lines({"editini", "winshell", "update", "winshell"}));
+  EXPECT_TRUE(InOrder(run.output, {"Windows Shell = PROGMAN.EXE\n", "Windows Shell = HOXNUV.EXE\n"}))
+      << run.output;
+}
+
+// Names in a host directory (the settings file's temporary files would show here).
+std::vector<std::string> HostNames(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      // The profile writer's lock file is no settings file and holds nothing.
+      const bool lock = name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0;
+      if (name != "." && name != ".." && !lock) names.push_back(name);
+    }
+    ::closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(SaveCommand, SavesPositionPromptAndDesktop) {
+  ShellMachine machine;
+  machine.WriteSettings("[NUV]\nNUV-PROMPT=$p$g\n");
+  const ProgramRun run = machine.Run(Lines({"prompt [$p]", "save"}));
+  EXPECT_TRUE(InOrder(run.output, {"Saving the desktop ... \n"})) << run.output;
+  const std::string settings = DriveFile(machine, "NUV/NUV.INI");
+  EXPECT_TRUE(InOrder(settings, {"NUV-PROMPT=[$p]\n"})) << settings;
+  EXPECT_TRUE(InOrder(settings, {"LOCATION-HORIZONTAL.HOX=", "LOCATION-VERTICAL.HOX="})) << settings;
+  EXPECT_TRUE(DriveFileExists(machine, "WINDOWS/NUV.DSK"));
+}
+
+TEST(SaveCommand, AReadOnlySettingsFileStaysAsItIs) {
+  ShellMachine machine;
+  const std::string settings = "[NUV]\nNUV-PROMPT=$p$g\n";
+  machine.WriteSettings(settings);
+  (void)machine.Run(Lines({"pwd"}));  // the first start adds the shipped files
+  ASSERT_EQ(::chmod(machine.C("NUV/NUV.INI").c_str(), 0444), 0);
+  const std::vector<std::string> before = HostNames(machine.C("NUV"));
+  const ProgramRun run = machine.Run(Lines({"prompt x$g", "save", "pwd"}));
+  EXPECT_TRUE(EndedNormally(run)) << run.exit_code;
+  EXPECT_TRUE(InOrder(run.output, {"Saving the desktop ... \n", "Current Directory"})) << run.output;
+  EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"), settings);
+  EXPECT_EQ(HostNames(machine.C("NUV")), before) << "nothing is left beside the settings file";
+}
+
+}  // namespace
+}  // namespace system_test
