@@ -44,5 +44,23 @@ TEST_F(ExecutorTerminalTest, BoxOnlyCommandLeavesTheTerminalAsItWas) {
   EXPECT_EQ(after.find("NUVRUN"), std::string::npos) << after;
 }
 
+// The listing window: its title is the header, it pages, and a key closes it.
+TEST_F(ExecutorTerminalTest, ListingPagesAndClosesOnAKey) {
+  TempMachine machine;
+  const std::string dir = machine.DriveC() + "/many";
+  for (int i = 0; i < 30; ++i) WriteHostFile(dir + "/f" + std::to_string(i) + ".txt", "x");
+  TmuxTerminal session(machine, {NUV_NUVRUN_PATH, "DIR", "0", "X"}, dir);
+  ASSERT_TRUE(session.WaitFor("Press ENTER to continue or ESC to CLOSE")) << session.Screen();
+  EXPECT_NE(session.Screen().find(" Directory of C:\\MANY\\*.*"), std::string::npos)
+      << session.Screen();
+  session.Press("Enter");
+  ASSERT_TRUE(session.WaitFor("PRESS ANY KEY TO CLOSE")) << session.Screen();
+  EXPECT_NE(session.Screen().find("32 file(s)"), std::string::npos) << session.Screen();
+  session.Type("q");
+  ASSERT_TRUE(WaitForEnd(session)) << session.Screen();
+  EXPECT_EQ(session.ExitStatus(), 0);
+  EXPECT_EQ(session.Screen().find("file(s)"), std::string::npos) << session.Screen();
+}
+
 }  // namespace
 }  // namespace executor_test

@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
+
+#include "tests/support/zombie_status.h"
 
 extern char** environ;
 
@@ -93,8 +96,17 @@ bool TmuxTerminal::ProgramEnded() {
 
 int TmuxTerminal::ExitStatus() {
   if (!ProgramEnded()) return -1;
-  const std::string status = Tmux({"-L", socket_, "display-message", "-p", "#{pane_dead_status}"});
-  return status.empty() || status[0] < '0' || status[0] > '9' ? -1 : std::stoi(status);
+  const int pid = std::atoi(Tmux({"-L", socket_, "display-message", "-p", "#{pane_pid}"}).c_str());
+  for (int i = 0; i < 40; ++i) {
+    const std::string status =
+        Tmux({"-L", socket_, "display-message", "-p", "#{pane_dead_status}"});
+    if (!status.empty() && status[0] >= '0' && status[0] <= '9') return std::stoi(status);
+    // tmux now and then leaves a finished pane unreaped: read the zombie's status.
+    const int zombie = pid > 0 ? ZombieExitStatus(pid) : -1;
+    if (zombie >= 0) return (zombie & 0x7f) ? 128 + (zombie & 0x7f) : (zombie >> 8) & 0xff;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return -1;
 }
 
 bool TmuxTerminal::WaitFor(std::string_view text, std::string_view after) {
