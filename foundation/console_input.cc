@@ -56,6 +56,7 @@ bool IsKeyboardOrMouse(const DisplayEvent& event) {
 void PushKey(char c) {
   ConsoleState& console = Console();
   if (console.key_count < kKeyBufferSize) console.keys[console.key_count++] = c;
+  console.screen.key_room = static_cast<int>(kKeyBufferSize - console.key_count);
 }
 
 void DispatchEvent(const DisplayEvent& event) {
@@ -136,6 +137,7 @@ char ConsoleReadKey() {
   std::copy(console.keys.begin() + 1, console.keys.begin() + console.key_count,
             console.keys.begin());
   --console.key_count;
+  console.screen.key_room = static_cast<int>(kKeyBufferSize - console.key_count);
   return c;
 }
 

@@ -64,12 +64,20 @@ void ApplyScrollCommand(ScrollBarKind bar, ScrollCommand command, int position) 
 
 void ResizeClient(int columns, int rows) {
   ConsoleState& console = Console();
+  DisplayScreen& screen = console.screen;
+  // A prompt on the bottom row stays in sight when the window gets lower.
+  bool cursor_row_shown = screen.cursor_y >= screen.origin_y &&
+                          screen.cursor_y < screen.origin_y + console.client_rows;
   console.client_columns = std::max(0, columns);
   console.client_rows = std::max(0, rows);
   if (!console.created) return;
   UpdateRanges();
-  DisplayScreen& screen = console.screen;
   screen.origin_x = std::min(screen.origin_x, screen.range_x);
   screen.origin_y = std::min(screen.origin_y, screen.range_y);
+  if (cursor_row_shown && console.client_rows > 0) {
+    screen.origin_y = std::clamp(std::max(screen.cursor_y - console.client_rows + 1,
+                                          std::min(screen.origin_y, screen.cursor_y)),
+                                 0, screen.range_y);
+  }
   console.display->Invalidate();
 }

@@ -33,6 +33,9 @@ struct DisplayScreen {
   bool wait_cursor = false;        // the hourglass
   bool inactive = false;           // the program has ended; the window stays
   bool oem_font = false;           // cells are code page 437, not Windows-1252
+  // Characters the key buffer still takes. A display that reads ahead keeps typed
+  // characters beyond it queued until there is room, so no key is lost.
+  int key_room = 64;
   int font = 16;                   // stock font number
   std::string caption;
   DisplayColours colours;
@@ -143,6 +146,9 @@ struct PlainStreams {
   int (*read_byte)(void* context) = nullptr;
   void (*write)(void* context, const char* data, size_t count) = nullptr;
   void (*flush)(void* context) = nullptr;
+  // A program started in the foreground is given the terminal, and it is taken back.
+  void (*suspend)(void* context) = nullptr;
+  void (*resume)(void* context) = nullptr;
   void* context = nullptr;
   size_t buffer_size = 8192;  // output kept back until a wait, 0 writes at once
 };

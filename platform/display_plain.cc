@@ -107,7 +107,13 @@ class PlainDisplay : public Display {
   }
   void Shutdown() override { Flush(); }
   // A program that takes over the terminal writes after everything written so far.
-  void Suspend() override { Flush(); }
+  void Suspend() override {
+    Flush();
+    if (streams_.suspend) streams_.suspend(streams_.context);
+  }
+  void Resume() override {
+    if (streams_.resume) streams_.resume(streams_.context);
+  }
 
  private:
   static const char* IconName(BoxIcon icon) {

@@ -9,13 +9,14 @@
 #include <cerrno>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-namespace {
+#include "platform/terminal_modes.h"
 
-constexpr int kEscapeDelayMs = 25;
+namespace {
 
 // ncursesw needs a UTF-8 character type to draw and read wide characters.
 void UseUtf8Locale() {
@@ -24,6 +25,17 @@ void UseUtf8Locale() {
   if (codeset && (std::strstr(codeset, "UTF-8") || std::strstr(codeset, "utf8"))) return;
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
 }
+
+// Home and End as the common terminals send them, whatever TERM says: xterm in either
+// cursor mode, the VT220 keypad of PuTTY, tmux, screen and the Linux console, rxvt.
+struct KeyVariant {
+  const char* sequence;
+  int code;
+};
+constexpr KeyVariant kHomeEndVariants[] = {
+    {"\033[1~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME}, {"\033[7~", KEY_HOME},
+    {"\033[4~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},  {"\033[8~", KEY_END},
+};
 
 }  // namespace
 
@@ -41,6 +53,7 @@ void TerminalDisplay::Start() {
   } else {
     newterm(nullptr, stdout, stdin);  // checked when the display was chosen
   }
+  if (!TerminalHasOwnScreen()) AddScreenClearToRestore(tigetstr(const_cast<char*>("clear")));
   raw();  // Ctrl+C and the other control keys arrive as characters
   noecho();
   nonl();
@@ -50,6 +63,7 @@ void TerminalDisplay::Start() {
   leaveok(stdscr, FALSE);
   input_ = newwin(1, 1, 0, 0);
   keypad(input_, TRUE);
+  for (const KeyVariant& variant : kHomeEndVariants) define_key(variant.sequence, variant.code);
   nodelay(input_, TRUE);
   mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
   mouseinterval(0);
@@ -69,6 +83,12 @@ void TerminalDisplay::Stop() {
   if (input_) delwin(input_);
   input_ = nullptr;
   endwin();
+  // Without a screen of its own to leave, the last frame would stay under the shell's
+  // prompt.
+  if (!TerminalHasOwnScreen()) {
+    putp(tigetstr(const_cast<char*>("clear")));
+    std::fflush(stdout);
+  }
   RemoveTerminalRestore();
   started_ = false;
 }
@@ -113,6 +133,11 @@ const DisplayCharset& TerminalDisplay::Charset() const {
   return screen_ && screen_->oem_font ? OemCharset() : AnsiCharset();
 }
 
+void TerminalDisplay::Redraw() {
+  clearok(curscr, TRUE);
+  dirty_ = true;
+}
+
 void TerminalDisplay::Beep() {
   if (started_ && !suspended_) {
     beep();
@@ -138,50 +163,6 @@ void TerminalDisplay::WindowRect(int& left, int& top, int& right, int& bottom) {
   bottom = top + layout.height * kCellHeight;
 }
 
-void TerminalDisplay::Suspend() {
-  if (!started_ || suspended_) return;
-  curs_set(1);
-  endwin();
-  suspended_ = true;
-}
-
-namespace {
-
-// A program that had the terminal leaves its last output on the screen; the console
-// would paint over it at once, so the user says when it has been read.
-void WaitForKeyAfterProgram() {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return;
-  static constexpr char kPrompt[] = "\r\n[Press any key to return to the console]";
-  if (write(STDOUT_FILENO, kPrompt, sizeof kPrompt - 1) < 0) return;
-  termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
-  termios raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  char key = 0;
-  while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
-  }
-  // The rest of a multi-byte key (an arrow's escape sequence) is not a keystroke
-  // for the console.
-  tcflush(STDIN_FILENO, TCIFLUSH);
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-}
-
-}  // namespace
-
-void TerminalDisplay::Resume() {
-  if (!suspended_) return;
-  WaitForKeyAfterProgram();
-  suspended_ = false;
-  reset_prog_mode();
-  clearok(curscr, TRUE);
-  QueueResize();  // the terminal may have changed size meanwhile
-  dirty_ = true;
-  Paint();
-}
-
 void TerminalDisplay::QueueClose() {
   closed_ = true;
   DisplayEvent event;
@@ -199,7 +180,16 @@ void TerminalDisplay::QueueResize() {
 
 std::unique_ptr<Display> MakeTerminalDisplay() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
-  // A terminal without a usable description gets the plain display instead.
-  if (!TerminalDescriptionUsable()) return nullptr;
+  // A terminal that cannot place the cursor gets the plain display instead; the user
+  // is told why the console looks that way.
+  if (!TerminalDescriptionUsable()) {
+    const char* term = std::getenv("TERM");
+    std::string notice = std::string(program_invocation_short_name) + ": the terminal \"" +
+                         (term ? term : "") +
+                         "\" cannot place the cursor; the console is shown as plain lines\n";
+    ssize_t ignored = write(STDERR_FILENO, notice.data(), notice.size());
+    (void)ignored;
+    return nullptr;
+  }
   return std::make_unique<TerminalDisplay>();
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "platform/display.h"
 #include "platform/display_charset.h"
@@ -25,6 +26,10 @@ enum TerminalPair : short {
   kPairCount
 };
 
+// How long an ESC waits for the rest of a key sequence, or for the character that
+// makes it an Alt key.
+inline constexpr int kEscapeDelayMs = 100;
+
 // Sets up the colour pairs for `colours` (true colour where the terminal can, else the
 // nearest palette colour; the terminal's own colours when the scheme is disabled).
 void SetUpTerminalColours(const DisplayColours& colours, bool direct_colour);
@@ -35,8 +40,10 @@ const char* DirectColourTerminalName();
 // Puts the terminal back to how the program found it, from a signal handler too.
 void InstallTerminalRestore();
 void RemoveTerminalRestore();
-// Whether TERM names a terminal description curses can use.
+// Whether TERM names a terminal description curses can use for a full screen.
 bool TerminalDescriptionUsable();
+// Whether the terminal has an alternate screen for full-screen programs.
+bool TerminalHasOwnScreen();
 // Whether the terminal hung up (SIGHUP) since the display started.
 bool TerminalHungUp();
 
@@ -84,9 +91,24 @@ class TerminalDisplay : public Display {
   // something arrives. False when the terminal is gone.
   bool ReadInput(bool wait);
   void Translate(int status, wint_t key);
+  void TranslateEscape();
+  // Whether `event` can go to the console now: typed characters wait while the key
+  // buffer is full.
+  bool Deliverable(const DisplayEvent& event) const;
+  bool HasDeliverable() const;
+  bool TakeEvent(DisplayEvent& event);
+  // Ctrl+L: the next paint sends the whole screen.
+  void Redraw();
   void TranslateMouse();
   void QueueClose();
   void QueueResize();
+  // Where the terminal's cursor is (1-based), when the terminal tells.
+  struct CursorPlace {
+    int row = 0, column = 0;
+  };
+  std::optional<CursorPlace> AskCursorPlace();
+  // After a foreground program: its output stays until a key, if it left any.
+  void WaitForKeyAfterProgram();
   // The box's own loop: draws it and returns the answer.
   int RunBox(const DisplayBox& box);
 
@@ -105,4 +127,6 @@ class TerminalDisplay : public Display {
   // Keys read while a box is up but meant for it.
   std::deque<DisplayEvent> box_keys_;
   bool in_box_ = false;
+  bool cursor_reports_ = true;  // the terminal answers cursor position requests
+  std::optional<CursorPlace> cursor_before_program_;
 };

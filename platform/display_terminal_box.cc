@@ -121,6 +121,10 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
     doupdate();
   };
 
+  // Typed before the box came up, for the console (a paste of commands must not
+  // answer a question one of them asks).
+  std::deque<DisplayEvent> typed_ahead;
+  typed_ahead.swap(pending_);
   in_box_ = true;
   int answer = 0;
   bool read_more = false;
@@ -170,6 +174,7 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
     for (auto it = keep.rbegin(); it != keep.rend(); ++it) pending_.push_front(*it);
   }
   in_box_ = false;
+  pending_.insert(pending_.begin(), typed_ahead.begin(), typed_ahead.end());
   dirty_ = true;
   return answer;
 }

@@ -18,6 +18,13 @@ constexpr auto kInputInterval = std::chrono::milliseconds(2);
 // Ctrl+\ closes the console, like the system menu's Close; Alt+F4 too where the
 // terminal passes it on (xterm reports it as F52).
 constexpr wint_t kCloseCharacter = 28;
+// Ctrl+L paints the whole terminal anew, as in most full-screen programs.
+constexpr wint_t kRedrawCharacter = 12;
+constexpr wint_t kEscape = 27;
+constexpr uint8_t kCtrlC = 3;
+// Beyond this many events waiting (typed characters waiting for room in the key
+// buffer), the rest stays in the terminal's own queue.
+constexpr size_t kMostHeldCharacters = 4096;
 constexpr int kAltF4 = KEY_F(52);
 
 struct NamedKey {
@@ -101,9 +108,52 @@ void TerminalDisplay::Translate(int status, wint_t key) {
     if (!in_box_) QueueClose();
     return;
   }
+  if (key == kRedrawCharacter) {
+    Redraw();
+    return;
+  }
+  if (key == kEscape) {
+    TranslateEscape();
+    return;
+  }
   if (key == 127) key = '\b';  // the Backspace key of most terminals
   if (key == '\n') key = '\r';
   pending_.push_back(CharacterEvent(Charset().FromWide(static_cast<wchar_t>(key))));
+}
+
+// An ESC that curses did not make part of a known key. Alone it is the Escape key.
+// With a character close behind it is Alt with that character, or the start of a key
+// sequence this terminal's description does not know: either way nothing for the
+// console, which would otherwise take the ESC as "discard the line".
+void TerminalDisplay::TranslateEscape() {
+  wint_t next = 0;
+  int status = wget_wch(input_, &next);
+  if (status == ERR) {
+    pending_.push_back(CharacterEvent(kEscape));
+    return;
+  }
+  if (status == KEY_CODE_YES) {
+    int code = static_cast<int>(next);
+    if (code == KEY_RESIZE || code == KEY_MOUSE) {
+      pending_.push_back(CharacterEvent(kEscape));
+      Translate(status, next);
+    }
+    return;  // Alt with a function key
+  }
+  if (next != L'[' && next != L'O') return;  // Alt with a character
+  // A control sequence: parameters and intermediates up to the final character (one
+  // character after "ESC O"). Its rest may still be on the way over a slow link.
+  wtimeout(input_, kEscapeDelayMs);
+  bool control_sequence = next == L'[';
+  for (int count = 0; count < 32; ++count) {
+    status = wget_wch(input_, &next);
+    if (status != OK) {
+      if (status == KEY_CODE_YES) Translate(status, next);
+      break;
+    }
+    if (!control_sequence || next < 0x20 || next > 0x3F) break;
+  }
+  nodelay(input_, TRUE);
 }
 
 bool TerminalDisplay::ReadInput(bool wait) {
@@ -112,7 +162,7 @@ bool TerminalDisplay::ReadInput(bool wait) {
     bool got = false;
     wint_t key = 0;
     int status;
-    while ((status = wget_wch(input_, &key)) != ERR) {
+    while (pending_.size() < kMostHeldCharacters && (status = wget_wch(input_, &key)) != ERR) {
       Translate(status, key);
       got = true;
     }
@@ -130,21 +180,41 @@ bool TerminalDisplay::ReadInput(bool wait) {
   }
 }
 
+bool TerminalDisplay::Deliverable(const DisplayEvent& event) const {
+  if (event.type != DisplayEventType::kCharacter || event.character == kCtrlC) return true;
+  return screen_ == nullptr || screen_->key_room > 0;
+}
+
+bool TerminalDisplay::TakeEvent(DisplayEvent& event) {
+  // Typed characters wait here while the key buffer is full; everything else (Ctrl+C
+  // among it) passes them.
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (Deliverable(*it)) {
+      event = *it;
+      pending_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool TerminalDisplay::NextEvent(DisplayEvent& event, bool wait) {
-  if (closed_ && pending_.empty() && wait) QueueClose();  // the window stays closed
-  if (!started_ || suspended_) {
-    if (pending_.empty()) return false;
-  } else if (pending_.empty() && !closed_) {
+  if (closed_ && wait && !HasDeliverable()) QueueClose();  // the window stays closed
+  if (started_ && !suspended_ && !closed_) {
+    bool ready = HasDeliverable();
     auto now = std::chrono::steady_clock::now();
-    if (wait || (dirty_ && now - last_paint_ >= kPaintInterval)) Paint();
-    if (wait || now - last_input_check_ >= kInputInterval) {
+    if ((wait && !ready) || (dirty_ && now - last_paint_ >= kPaintInterval)) Paint();
+    if (!ready && (wait || now - last_input_check_ >= kInputInterval)) {
       last_input_check_ = now;
       if (!ReadInput(wait)) QueueClose();
     }
   }
-  if (pending_.empty()) return false;
-  event = pending_.front();
-  pending_.pop_front();
-  return true;
+  return TakeEvent(event);
 }
 
+bool TerminalDisplay::HasDeliverable() const {
+  for (const DisplayEvent& event : pending_) {
+    if (Deliverable(event)) return true;
+  }
+  return false;
+}

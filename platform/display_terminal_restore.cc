@@ -1,6 +1,7 @@
 // Putting the terminal back on every way out: the normal end (endwin), exit() from
 // anywhere, and fatal signals, where only async-signal-safe calls may run. A hang-up
-// is remembered as the window closing.
+// is remembered as the window closing. The plain display on a terminal changes only
+// the terminal's modes, and only those are put back for it.
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 
 #include "platform/display_terminal.h"
+#include "platform/terminal_modes.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ char g_restore_text[256];
 size_t g_restore_length = 0;
 volatile sig_atomic_t g_hung_up = 0;
 volatile sig_atomic_t g_active = 0;
+volatile sig_atomic_t g_curses = 0;  // curses has the terminal (else only its modes changed)
 bool g_exit_hook = false;
 
 void Append(const char* text) {
@@ -47,13 +50,17 @@ void RestoreFromSignal(int signal_number) {
 void OnHangUp(int) { g_hung_up = 1; }
 
 void RestoreAtExit() {
-  if (g_active && !isendwin()) endwin();
+  if (!g_active) return;
+  if (!g_curses) {
+    RestoreTerminalModes();
+  } else if (!isendwin()) {
+    endwin();
+  }
   g_active = 0;
 }
 
-}  // namespace
-
-void InstallTerminalRestore() {
+// Remembers the terminal's modes and puts them back on every way out.
+void HookWaysOut() {
   if (tcgetattr(STDIN_FILENO, &g_saved_modes) == 0) g_have_modes = true;
   g_hung_up = 0;
   for (int signal_number : kFatalSignals) std::signal(signal_number, &RestoreFromSignal);
@@ -65,6 +72,25 @@ void InstallTerminalRestore() {
     std::atexit(&RestoreAtExit);
     g_exit_hook = true;
   }
+}
+
+}  // namespace
+
+void InstallTerminalModesRestore() {
+  HookWaysOut();
+  g_restore_length = 0;
+  g_curses = 0;
+  g_active = 1;
+}
+
+void RestoreTerminalModes() {
+  if (g_have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_modes);
+}
+
+void AddScreenClearToRestore(const char* clear) { Append(clear); }
+
+void InstallTerminalRestore() {
+  HookWaysOut();
   // What endwin would send, fixed now so a signal handler can send it: mouse reports
   // off, normal cursor and attributes, keypad off, the normal screen back.
   g_restore_length = 0;
@@ -72,6 +98,7 @@ void InstallTerminalRestore() {
   Append("\033[0m\033[?25h");
   Append("\033[?1l\033>");
   Append("\033[?1049l");
+  g_curses = 1;
   g_active = 1;
 }
 

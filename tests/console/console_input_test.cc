@@ -145,6 +145,56 @@ TEST(ConsoleView, ResizeClampsTheOriginAndTrackingFollowsTheCursor) {
   EXPECT_EQ(Console().screen.origin_y, 50);
 }
 
+struct ShrinkCase {
+  const char* name;
+  int cursor_row;   // where the cursor is (0-based), with the view at the top
+  int scroll_to;    // the view's row before the resize
+  int rows_after;
+  int origin_after;
+};
+
+class ConsoleShrinkTest : public testing::TestWithParam<ShrinkCase> {};
+
+// A resize keeps the cursor's row in sight when it was in sight, and leaves a view
+// scrolled away from the cursor where it was.
+TEST_P(ConsoleShrinkTest, KeepsTheCursorRowInSight) {
+  const ShrinkCase& c = GetParam();
+  DisplayRecord record;
+  RecordingDisplay& display = UseRecordingConsole(record, 80, 100, 80, 20);
+  ConsoleGotoXY(1, c.cursor_row + 1);
+  ConsoleWrite("C:\\>");
+  ScrollViewTo(0, c.scroll_to);
+  DisplayEvent resize;
+  resize.type = DisplayEventType::kResize;
+  resize.client_columns = 80;
+  resize.client_rows = c.rows_after;
+  display.Queue(resize);
+  ConsoleKeyPressed();
+  EXPECT_EQ(Console().screen.origin_y, c.origin_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConsoleShrinkTest,
+    testing::Values(ShrinkCase{"BottomRowStaysInSight", 19, 0, 10, 10},
+                    ShrinkCase{"MiddleRowStaysPut", 5, 0, 10, 0},
+                    ShrinkCase{"ScrolledViewStaysOnTheOldRows", 60, 0, 10, 0},
+                    ShrinkCase{"ScrolledDownViewFollowsTheCursorUp", 50, 40, 5, 46},
+                    ShrinkCase{"GrowingKeepsTheOrigin", 19, 0, 30, 0}),
+    [](const testing::TestParamInfo<ShrinkCase>& p) { return p.param.name; });
+
+// The display learns how many more characters the key buffer takes, so that it can
+// keep the rest of a paste until there is room.
+TEST(ConsoleKeys, TheScreenTellsTheRoomLeftInTheKeyBuffer) {
+  DisplayRecord record;
+  RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
+  EXPECT_EQ(Console().screen.key_room, 64);
+  QueueText(display, std::string(70, 'k'));
+  ConsoleKeyPressed();
+  EXPECT_EQ(Console().screen.key_room, 0);
+  ConsoleReadKey();
+  EXPECT_EQ(Console().screen.key_room, 1);
+}
+
 // Ctrl+C while a command writes ends the program with 255; the window stays, inactive,
 // until it is closed.
 TEST(ConsoleEnd, CtrlCWhileWritingLeavesAnInactiveWindow) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -51,6 +52,9 @@ std::string Tmux(std::vector<std::string> args, int* exit_code = nullptr,
   return text;
 }
 
+// Waits for the screen take up to 15 s in steps of 50 ms: a loaded machine is slow.
+constexpr int kPatienceSteps = 300;
+
 std::string NewSocketName() {
   static std::atomic<int> count{0};
   return "nuv-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
@@ -66,18 +70,40 @@ bool TmuxTerminal::Available() {
 
 TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::string& directory,
                            int columns, int rows)
+TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::string& directory,
+                           int columns, int rows)
     : TmuxTerminal(machine, std::vector<std::string>{NUV_HOXNUV_PATH}, directory, columns,
                    rows) {}
 
 TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::vector<std::string>& command,
                            const std::string& directory, int columns, int rows)
+    : TmuxTerminal(machine, [&] {
+        TmuxOptions options;
+        options.directory = directory;
+        options.columns = columns;
+        options.rows = rows;
+        options.command = command;
+        return options;
+      }()) {}
+
+TmuxTerminal::TmuxTerminal(const TempMachine& machine, const TmuxOptions& options)
     : socket_(NewSocketName()) {
   std::vector<std::string> args = {
-      "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
-      "-y", std::to_string(rows), "-c", directory.empty() ? machine.DriveC() : directory, "-e",
-      "NUV_PREFIX=" + machine.prefix(), "-e", "NUV_DISPLAY=terminal", "-e",
-      "TERM=xterm-256color"};
-  args.insert(args.end(), command.begin(), command.end());
+      "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-x", std::to_string(options.columns),
+      "-y", std::to_string(options.rows), "-c",
+      options.directory.empty() ? machine.DriveC() : options.directory, "-e",
+      "NUV_PREFIX=" + machine.prefix(), "-e", "NUV_DISPLAY=" + options.display,
+      // tmux sets TERM for the first window itself: env sets the one asked for.
+      "/usr/bin/env", "TERM=" + options.term};
+  args.insert(args.end(), options.environment.begin(), options.environment.end());
+  if (options.command.empty()) {
+    args.push_back(NUV_HOXNUV_PATH);
+  } else {
+    args.insert(args.end(), options.command.begin(), options.command.end());
+  }
+  Tmux(args, nullptr, /*capture=*/false);
+  Tmux({"-L", socket_, "set-option", "-g", "remain-on-exit", "on"});
+}
   Tmux(args, nullptr, /*capture=*/false);
   Tmux({"-L", socket_, "set-option", "-g", "remain-on-exit", "on"});
 }
@@ -87,6 +113,41 @@ TmuxTerminal::~TmuxTerminal() { Tmux({"-L", socket_, "kill-server"}); }
 void TmuxTerminal::Type(const std::string& text) { Tmux({"-L", socket_, "send-keys", "-l", text}); }
 
 void TmuxTerminal::Press(const std::string& key) { Tmux({"-L", socket_, "send-keys", key}); }
+
+void TmuxTerminal::TypeBytes(const std::string& bytes) {
+  std::vector<std::string> args = {"-L", socket_, "send-keys", "-H"};
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (unsigned char byte : bytes) args.push_back({kHex[byte >> 4], kHex[byte & 15]});
+  Tmux(args);
+}
+
+void TmuxTerminal::Paste(const std::string& text) {
+  Tmux({"-L", socket_, "set-buffer", "--", text});
+  Tmux({"-L", socket_, "paste-buffer", "-d"});
+}
+
+std::string TmuxTerminal::ScreenWithAttributes() {
+  return Tmux({"-L", socket_, "capture-pane", "-p", "-e"});
+}
+
+void TmuxTerminal::WriteToTerminal(const std::string& text) {
+  std::string tty = Tmux({"-L", socket_, "display-message", "-p", "#{pane_tty}"});
+  tty.erase(tty.find_last_not_of('\n') + 1);
+  int fd = ::open(tty.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  ssize_t written = ::write(fd, text.data(), text.size());
+  (void)written;
+  ::close(fd);
+}
+
+void TmuxTerminal::Resize(int columns, int rows) {
+  Tmux({"-L", socket_, "resize-window", "-x", std::to_string(columns), "-y",
+        std::to_string(rows)});
+}
+
+int TmuxTerminal::CursorRow() {
+  return std::atoi(Tmux({"-L", socket_, "display-message", "-p", "#{cursor_y}"}).c_str());
+}
 
 std::string TmuxTerminal::Screen() { return Tmux({"-L", socket_, "capture-pane", "-p"}); }
 
@@ -110,10 +171,18 @@ int TmuxTerminal::ExitStatus() {
 }
 
 bool TmuxTerminal::WaitFor(std::string_view text, std::string_view after) {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < kPatienceSteps; ++i) {
     const std::string screen = Screen();
     const size_t from = after.empty() ? 0 : screen.rfind(after);
     if (from != std::string::npos && screen.find(text, from) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+bool TmuxTerminal::WaitForGone(std::string_view text) {
+  for (int i = 0; i < kPatienceSteps; ++i) {
+    if (Screen().find(text) == std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;

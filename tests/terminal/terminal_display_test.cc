@@ -134,4 +134,54 @@ TEST_F(TerminalDisplayTest, ForegroundProgramSuspendsAndResumes) {
   EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
 }
 
+struct QuietProgramCase {
+  const char* name;
+  const char* command;
+  std::vector<std::string> keys;  // typed at the program
+};
+
+class TerminalQuietProgramTest : public TerminalDisplayTest,
+                                 public testing::WithParamInterface<QuietProgramCase> {};
+
+// A program that leaves nothing on the screen to read (it wrote nothing, or took the
+// whole screen and gave it back) returns to the console without a key.
+TEST_P(TerminalQuietProgramTest, ConsoleComesBackWithoutAKey) {
+  const QuietProgramCase& c = GetParam();
+  WriteHostFile(machine_.DriveC() + "/A.TXT", "a line to page through\n");
+  const std::string program = std::string("/usr/bin/") + c.name;
+  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << program;
+  TmuxSession session(machine_, ConsoleDrivePath(), {"exec", c.command});
+  for (const std::string& key : c.keys) {
+    ASSERT_TRUE(session.WaitFor("a line to page through")) << session.Screen();
+    session.SendKeys(key);
+  }
+  EXPECT_TRUE(session.WaitFor("after the program: started")) << session.Screen();
+  EXPECT_EQ(session.Screen().find("[Press any key"), std::string::npos) << session.Screen();
+  session.SendKeys("x");
+  EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, TerminalQuietProgramTest,
+    testing::Values(QuietProgramCase{"true", "Z:\\USR\\BIN\\TRUE.EXE", {}},
+                    QuietProgramCase{"less", "Z:\\USR\\BIN\\LESS.EXE C:\\A.TXT", {"q"}}),
+    [](const testing::TestParamInfo<QuietProgramCase>& p) { return p.param.name; });
+
+// The line that asks for the key goes once the key is pressed; the program's output
+// stays on the terminal's normal screen, which is what is left when the console ends.
+TEST_F(TerminalDisplayTest, ThePromptAfterAProgramGoesWithTheKey) {
+  if (access("/usr/bin/echo", X_OK) != 0) GTEST_SKIP() << "no /usr/bin/echo";
+  TmuxSession session(machine_, ConsoleDrivePath(),
+                      {"exec", "Z:\\USR\\BIN\\ECHO.EXE program output"});
+  ASSERT_TRUE(session.WaitFor("[Press any key to return to the console]")) << session.Screen();
+  EXPECT_NE(session.Screen().find("program output"), std::string::npos) << session.Screen();
+  session.SendKeys("q");
+  ASSERT_TRUE(session.WaitFor("after the program: started")) << session.Screen();
+  std::string normal = session.NormalScreen();
+  EXPECT_NE(normal.find("program output"), std::string::npos) << normal;
+  EXPECT_EQ(normal.find("[Press any key"), std::string::npos) << normal;
+  session.SendKeys("x");
+  EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
+}
+
 }  // namespace

@@ -30,6 +30,8 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   std::string Screen();
+  // The terminal's normal screen while the program draws on the alternate one.
+  std::string NormalScreen();
   // Waits (up to a few seconds) until the screen holds `text`; false when it never does.
   bool WaitFor(const std::string& text);
   // tmux key names: "Enter", "Tab", "Right", "C-c", or literal text with `literal`.
@@ -100,6 +102,10 @@ inline std::string TmuxSession::Tmux(const std::vector<std::string>& args) {
 }
 
 inline std::string TmuxSession::Screen() { return Tmux({"capture-pane", "-p", "-t", "0"}); }
+
+inline std::string TmuxSession::NormalScreen() {
+  return Tmux({"capture-pane", "-p", "-a", "-t", "0"});
+}
 
 inline bool TmuxSession::WaitFor(const std::string& text) {
   auto give_up = std::chrono::steady_clock::now() + tmux_session::kPatience;
