@@ -73,7 +73,7 @@ void TerminalDisplay::Start() {
   }
   curs_set(0);
   started_ = true;
-  SetUpTerminalColours(screen_ ? screen_->colours : DisplayColours{}, direct_colour_);
+  looks_ = SetUpTerminalColours(screen_ ? screen_->colours : DisplayColours{}, direct_colour_);
   dirty_ = true;
 }
 
@@ -98,7 +98,7 @@ void TerminalDisplay::Open(const DisplayScreen& screen, const DisplayWindowSetti
   window_ = settings;
   closed_ = false;
   if (started_) {
-    SetUpTerminalColours(screen.colours, direct_colour_);
+    looks_ = SetUpTerminalColours(screen.colours, direct_colour_);
   } else {
     Start();
   }

@@ -4,10 +4,13 @@
 // Internal to the platform layer.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
+
+#include <ncursesw/curses.h>
 
 #include "platform/display.h"
 #include "platform/display_charset.h"
@@ -30,9 +33,16 @@ enum TerminalPair : short {
 // makes it an Alt key.
 inline constexpr int kEscapeDelayMs = 100;
 
-// Sets up the colour pairs for `colours` (true colour where the terminal can, else the
-// nearest palette colour; the terminal's own colours when the scheme is disabled).
-void SetUpTerminalColours(const DisplayColours& colours, bool direct_colour);
+// How the pairs look beyond their colours.
+struct TerminalLooks {
+  bool colours = false;  // the terminal has colours at all
+  std::array<bool, kPairCount> bold{};  // the pair's text colour is bright on 8 colours
+};
+
+// Sets up the colour pairs for `colours` (true colour where the terminal can, else a
+// palette colour; the terminal's own colours when the scheme is disabled).
+[[nodiscard]] TerminalLooks SetUpTerminalColours(const DisplayColours& colours,
+                                                 bool direct_colour);
 // The terminal description to use: a direct-colour variant of TERM when COLORTERM
 // says the terminal takes 24-bit colour and such a description exists; else "".
 const char* DirectColourTerminalName();
@@ -87,6 +97,10 @@ class TerminalDisplay : public Display {
   void PaintClient(const TerminalLayout& layout);
   void PaintScrollBars(const TerminalLayout& layout);
   void PlaceCaret(const TerminalLayout& layout);
+  // The attributes `pair` is drawn with besides `base`: bold for bright text on eight
+  // colours; without colours, reverse video for what must stand out from the text (the
+  // title row, a box's caption, the focused button).
+  attr_t Look(TerminalPair pair, attr_t base) const;
   // Reads what the terminal has sent into `pending_`; with `wait` blocks until
   // something arrives. False when the terminal is gone.
   bool ReadInput(bool wait);
@@ -119,6 +133,7 @@ class TerminalDisplay : public Display {
   bool dirty_ = true;
   bool closed_ = false;
   bool direct_colour_ = false;
+  TerminalLooks looks_;
   bool shown_wait_cursor_ = false;
   std::chrono::steady_clock::time_point last_paint_{};
   std::chrono::steady_clock::time_point last_input_check_{};

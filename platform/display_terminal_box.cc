@@ -1,12 +1,13 @@
 // Modal message boxes drawn over the console: a caption bar, the icon, the lines and
 // the buttons. Y and N answer a Yes/No box, Enter presses the focused button (Yes
-// first), Tab and the arrows move the focus, and a click presses a button. A box too
-// big for the terminal is cut.
+// first), Tab and the arrows move the focus, and a click presses a button. Lines
+// wider than the terminal are wrapped; a box still too high for it is cut.
 #include <ncursesw/curses.h>
 
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display_charset.h"
@@ -51,6 +52,43 @@ struct BoxLayout {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// `line` in pieces of at most `room` characters, broken after a blank where there is
+// one (the blank is dropped), else inside the word.
+std::vector<std::wstring> WrapLine(std::wstring_view line, int room) {
+  std::vector<std::wstring> pieces;
+  auto width = static_cast<size_t>(std::max(1, room));
+  while (line.size() > width) {
+    size_t cut = line.rfind(L' ', width);
+    if (cut == std::wstring_view::npos || cut == 0) {
+      pieces.emplace_back(line.substr(0, width));
+      line.remove_prefix(width);
+    } else {
+      pieces.emplace_back(line.substr(0, cut));
+      line.remove_prefix(cut + 1);
+    }
+  }
+  pieces.emplace_back(line);
+  return pieces;
+}
+
+// The sides and the bottom of the box as lines, below its caption row.
+void DrawFrame(const BoxLayout& layout) {
+  int width = 0, height = 0;
+  getmaxyx(stdscr, height, width);
+  int right = layout.left + layout.width - 1;
+  int bottom = layout.top + layout.height - 1;
+  if (layout.width < 2 || layout.height < 3 || right >= width || bottom >= height) return;
+  for (int y = layout.top + 1; y < bottom; ++y) {
+    mvadd_wch(y, layout.left, WACS_VLINE);
+    mvadd_wch(y, right, WACS_VLINE);
+  }
+  mvadd_wch(bottom, layout.left, WACS_LLCORNER);
+  for (int x = layout.left + 1; x < right; ++x) mvadd_wch(bottom, x, WACS_HLINE);
+  // The bottom-right cell of the terminal: written without moving past it.
+  cchar_t corner = *WACS_LRCORNER;
+  mvadd_wchnstr(bottom, right, &corner, 1);
+}
+
 }  // namespace
 
 int TerminalDisplay::RunBox(const DisplayBox& box) {
@@ -66,6 +104,8 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
   for (const std::string& line : box.lines) lines.push_back(WideFromAnsi(line));
   std::wstring caption = WideFromAnsi(box.caption);
 
+  // The lines as shown: wrapped at blanks to the room the box has on the terminal.
+  std::vector<std::wstring> shown;
   auto layout_box = [&] {
     int screen_width = 0, screen_height = 0;
     getmaxyx(stdscr, screen_height, screen_width);
@@ -76,9 +116,13 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
     BoxLayout layout;
     layout.width = std::max({text_width + icon_width + 4, buttons_width + 4,
                              static_cast<int>(caption.size()) + 4, 20});
-    layout.height = static_cast<int>(lines.size()) + 5;
     layout.width = std::min(layout.width, screen_width);
-    layout.height = std::min(layout.height, screen_height);
+    shown.clear();
+    int room = std::max(1, layout.width - icon_width - 4);
+    for (const std::wstring& line : lines) {
+      for (std::wstring& piece : WrapLine(line, room)) shown.push_back(std::move(piece));
+    }
+    layout.height = std::min(static_cast<int>(shown.size()) + 5, screen_height);
     layout.left = std::max(0, (screen_width - layout.width) / 2);
     layout.top = std::max(0, (screen_height - layout.height) / 2);
     return layout;
@@ -86,21 +130,25 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
 
   auto draw = [&](const BoxLayout& layout) {
     std::wstring blank(layout.width, L' ');
-    for (int y = 0; y < layout.height; ++y) Put(layout.top + y, layout.left, blank, kPairBox, A_NORMAL, layout.width);
+    attr_t box_look = Look(kPairBox, A_NORMAL);
+    attr_t caption_look = Look(kPairBoxCaption, A_BOLD);
+    for (int y = 0; y < layout.height; ++y) Put(layout.top + y, layout.left, blank, kPairBox, box_look, layout.width);
     std::wstring title = L" " + caption;
     if (box.system_modal) title += L"  (system modal)";
-    Put(layout.top, layout.left, blank, kPairBoxCaption, A_BOLD, layout.width);
-    Put(layout.top, layout.left, title, kPairBoxCaption, A_BOLD, layout.width);
+    Put(layout.top, layout.left, blank, kPairBoxCaption, caption_look, layout.width);
+    Put(layout.top, layout.left, title, kPairBoxCaption, caption_look, layout.width);
+    // Without colours a frame sets the box apart from the console's text.
+    if (!looks_.colours) DrawFrame(layout);
     int text_left = layout.left + 2;
     if (!icon.empty()) {
-      Put(layout.top + 2, text_left, icon, kPairBox, A_BOLD, layout.width - 2);
+      Put(layout.top + 2, text_left, icon, kPairBox, box_look | A_BOLD, layout.width - 2);
       text_left += static_cast<int>(icon.size()) + 2;
     }
     int room = layout.left + layout.width - 1 - text_left;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < shown.size(); ++i) {
       int y = layout.top + 2 + static_cast<int>(i);
       if (y >= layout.top + layout.height - 2) break;  // cut, never past the box
-      Put(y, text_left, lines[i], kPairBox, A_NORMAL, room);
+      Put(y, text_left, shown[i], kPairBox, box_look, room);
     }
     int total = static_cast<int>(buttons.size()) * 9 - 2;
     int x = layout.left + std::max(1, (layout.width - total) / 2);
@@ -112,7 +160,8 @@ int TerminalDisplay::RunBox(const DisplayBox& box) {
       button.width = 7;
       bool focused = i == focus;
       std::wstring label = std::wstring(focused ? L"[" : L" ") + button.label + (focused ? L"]" : L" ");
-      Put(y, x - 1, label, focused ? kPairButtonFocus : kPairButton, focused ? A_BOLD : A_NORMAL,
+      TerminalPair pair = focused ? kPairButtonFocus : kPairButton;
+      Put(y, x - 1, label, pair, Look(pair, focused ? A_BOLD : A_NORMAL),
           layout.left + layout.width - x + 1);
       x += 9;
     }

@@ -1,8 +1,11 @@
 // Colours of the terminal display: the scheme's RGB values as true colour where the
-// terminal takes them, else as the nearest colour of its palette.
+// terminal takes them; else the nearest colour of the fixed 256-colour cube and grey
+// ramp; on 8- and 16-colour terminals the basic colour of the same hue (bright text
+// as bold text on 8 colours).
 #include <ncursesw/curses.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -54,14 +57,44 @@ int Distance(Rgb a, Rgb b) {
   return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
 }
 
-int TerminalColour(Rgb rgb, bool direct) {
-  if (direct) return (rgb.r << 16) | (rgb.g << 8) | rgb.b;
-  int count = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
-  int best = 0;
-  for (int i = 1; i < count; ++i) {
-    if (Distance(PaletteColour(i), rgb) < Distance(PaletteColour(best), rgb)) best = i;
+// A colour as the terminal draws it: a palette index (or a direct RGB value), and
+// bold where the terminal shows its bright colours that way.
+struct Ink {
+  int colour = 0;
+  bool bold = false;
+};
+
+// The basic colour of the same hue (ANSI order: bit 0 red, bit 1 green, bit 2 blue),
+// and whether it is the bright one. Greys go by lightness: black, dark grey (bright
+// black), light grey, white.
+int BasicHue(Rgb rgb, bool& bright) {
+  int high = std::max({rgb.r, rgb.g, rgb.b});
+  int low = std::min({rgb.r, rgb.g, rgb.b});
+  if (high - low < 48) {
+    int level = (rgb.r + rgb.g + rgb.b) / 3;
+    bright = (level >= 64 && level < 160) || level >= 224;
+    return level < 160 ? 0 : 7;
   }
-  return best;
+  bright = high >= 192;
+  // A channel counts when it is more than half the strongest one.
+  return (2 * rgb.r > high ? 1 : 0) | (2 * rgb.g > high ? 2 : 0) | (2 * rgb.b > high ? 4 : 0);
+}
+
+Ink TerminalInk(Rgb rgb, bool direct, bool foreground) {
+  if (direct) return {(rgb.r << 16) | (rgb.g << 8) | rgb.b, false};
+  if (COLORS >= 256) {
+    // The colour cube and the grey ramp look the same in every theme; the first 16
+    // are the theme's own.
+    int best = 16;
+    for (int i = 17; i < 256; ++i) {
+      if (Distance(PaletteColour(i), rgb) < Distance(PaletteColour(best), rgb)) best = i;
+    }
+    return {best, false};
+  }
+  bool bright = false;
+  int hue = BasicHue(rgb, bright);
+  if (COLORS >= 16) return {bright ? hue + 8 : hue, false};
+  return {hue, bright && foreground};  // eight colours: bright text is bold text
 }
 
 void Pair(short pair, int foreground, int background) {
@@ -103,28 +136,34 @@ const char* DirectColourTerminalName() {
   return "";
 }
 
-void SetUpTerminalColours(const DisplayColours& colours, bool direct_colour) {
-  if (!has_colors()) return;
+TerminalLooks SetUpTerminalColours(const DisplayColours& colours, bool direct_colour) {
+  TerminalLooks looks;
+  looks.colours = has_colors();
+  if (!looks.colours) return looks;
   bool direct = direct_colour || COLORS >= 0x1000000;
-  auto colour = [&](Rgb rgb) { return TerminalColour(rgb, direct); };
-  auto grey = [&](int level) { return colour({level, level, level}); };
+  auto pair = [&](TerminalPair which, Rgb text, Rgb background) {
+    Ink foreground = TerminalInk(text, direct, true);
+    Pair(which, foreground.colour, TerminalInk(background, direct, false).colour);
+    looks.bold[which] = foreground.bold;
+  };
   if (colours.enabled) {
-    int text = colour(FromColourRef(colours.text));
-    int background = colour(FromColourRef(colours.background));
-    Pair(kPairText, text, background);
+    pair(kPairText, FromColourRef(colours.text), FromColourRef(colours.background));
     int brush = BrushGrey(colours.wallpaper);
-    Pair(kPairWallpaper, -1, brush < 0 ? -1 : grey(brush));
+    Pair(kPairWallpaper, -1,
+         brush < 0 ? -1 : TerminalInk({brush, brush, brush}, direct, false).colour);
   } else {
     // The system colours: the terminal's own foreground and background.
     Pair(kPairText, -1, -1);
     Pair(kPairWallpaper, -1, -1);
   }
-  int navy = colour({0, 0, 128}), white = grey(255), light = grey(192), black = grey(0);
-  Pair(kPairTitle, white, navy);
-  Pair(kPairTitleInactive, black, light);
-  Pair(kPairScrollBar, grey(64), light);
-  Pair(kPairBox, black, light);
-  Pair(kPairBoxCaption, white, navy);
-  Pair(kPairButton, black, white);
-  Pair(kPairButtonFocus, white, navy);
+  constexpr Rgb navy{0, 0, 128}, white{255, 255, 255}, light{192, 192, 192};
+  constexpr Rgb black{0, 0, 0}, dark{64, 64, 64};
+  pair(kPairTitle, white, navy);
+  pair(kPairTitleInactive, black, light);
+  pair(kPairScrollBar, dark, light);
+  pair(kPairBox, black, light);
+  pair(kPairBoxCaption, white, navy);
+  pair(kPairButton, black, white);
+  pair(kPairButtonFocus, white, navy);
+  return looks;
 }

@@ -15,12 +15,15 @@
 
 namespace {
 
-constexpr wchar_t kHourglass = 0x29D6;  // white hourglass
+// The busy mark: there is no hourglass in code page 437, which the Linux console's
+// font and every common terminal font have; the sun of that set stands for "working".
+constexpr wchar_t kHourglass = 0x263C;
 constexpr wchar_t kTrack = 0x2591;      // light shade
 constexpr wchar_t kThumb = 0x2588;      // full block
 constexpr wchar_t kArrowUp = 0x25B2, kArrowDown = 0x25BC;
 constexpr wchar_t kArrowLeft = 0x25C4, kArrowRight = 0x25BA;
 constexpr const wchar_t* kCloseMark = L"[x]";
+constexpr const wchar_t* kCloseHint = L" - Ctrl+\\ closes";
 
 cchar_t Cell(wchar_t c, short pair, attr_t attributes = A_NORMAL) {
   wchar_t text[2] = {c, 0};
@@ -38,15 +41,28 @@ int ThumbAt(int position, int range, int track) {
 
 }  // namespace
 
+attr_t TerminalDisplay::Look(TerminalPair pair, attr_t base) const {
+  if (looks_.bold[pair]) base |= A_BOLD;
+  if (!looks_.colours && (pair == kPairTitle || pair == kPairTitleInactive ||
+                          pair == kPairBoxCaption || pair == kPairButtonFocus)) {
+    base |= A_REVERSE;
+  }
+  return base;
+}
+
 void TerminalDisplay::PaintTitle(const TerminalLayout& layout) {
   if (layout.height < 1 || layout.width < 1) return;
   bool inactive = screen_ && screen_->inactive;
   short pair = inactive ? kPairTitleInactive : kPairTitle;
-  attr_t attributes = inactive ? A_NORMAL : A_BOLD;
+  attr_t attributes = Look(static_cast<TerminalPair>(pair), inactive ? A_NORMAL : A_BOLD);
   std::vector<cchar_t> row(layout.width, Cell(L' ', pair, attributes));
   std::wstring caption = WideFromAnsi(screen_ ? screen_->caption : "");
   int close_width = layout.width >= 8 ? 3 : 0;
   int room = layout.width - 2 - close_width - 1;
+  // Once the program has ended only closing is left to do: the title row says how.
+  if (inactive && room >= static_cast<int>(caption.size() + std::wcslen(kCloseHint))) {
+    caption += kCloseHint;
+  }
   if (room > 0) {
     caption.resize(std::min<size_t>(caption.size(), room));
     int start = std::max(2, (layout.width - static_cast<int>(caption.size())) / 2);
@@ -54,7 +70,8 @@ void TerminalDisplay::PaintTitle(const TerminalLayout& layout) {
       row[start + i] = Cell(caption[i], pair, attributes);
     }
   }
-  if (screen_ && screen_->wait_cursor) row[0] = Cell(kHourglass, pair, attributes);
+  // The hourglass is not shown while a box waits for an answer: the user is asked.
+  if (screen_ && screen_->wait_cursor && !in_box_) row[0] = Cell(kHourglass, pair, attributes);
   for (int i = 0; i < close_width; ++i) row[layout.width - close_width + i] = Cell(kCloseMark[i], pair, attributes);
   mvadd_wchnstr(0, 0, row.data(), layout.width);
 }
@@ -62,6 +79,7 @@ void TerminalDisplay::PaintTitle(const TerminalLayout& layout) {
 void TerminalDisplay::PaintClient(const TerminalLayout& layout) {
   if (layout.client_columns <= 0 || layout.client_rows <= 0) return;
   const DisplayCharset& charset = Charset();
+  attr_t text_look = Look(kPairText, A_NORMAL);
   cchar_t blank = Cell(L' ', kPairWallpaper);
   std::vector<cchar_t> row(layout.client_columns, blank);
   for (int y = 0; y < layout.client_rows; ++y) {
@@ -69,7 +87,7 @@ void TerminalDisplay::PaintClient(const TerminalLayout& layout) {
     for (int x = 0; x < layout.client_columns; ++x) {
       int column = screen_ ? screen_->origin_x + x : -1;
       if (screen_ && buffer_row < screen_->rows && column < screen_->columns) {
-        row[x] = Cell(charset.to_wide[screen_->Cell(column, buffer_row)], kPairText);
+        row[x] = Cell(charset.to_wide[screen_->Cell(column, buffer_row)], kPairText, text_look);
       } else {
         row[x] = blank;
       }

@@ -70,8 +70,6 @@ bool TmuxTerminal::Available() {
 
 TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::string& directory,
                            int columns, int rows)
-TmuxTerminal::TmuxTerminal(const TempMachine& machine, const std::string& directory,
-                           int columns, int rows)
     : TmuxTerminal(machine, std::vector<std::string>{NUV_HOXNUV_PATH}, directory, columns,
                    rows) {}
 
@@ -101,9 +99,6 @@ TmuxTerminal::TmuxTerminal(const TempMachine& machine, const TmuxOptions& option
   } else {
     args.insert(args.end(), options.command.begin(), options.command.end());
   }
-  Tmux(args, nullptr, /*capture=*/false);
-  Tmux({"-L", socket_, "set-option", "-g", "remain-on-exit", "on"});
-}
   Tmux(args, nullptr, /*capture=*/false);
   Tmux({"-L", socket_, "set-option", "-g", "remain-on-exit", "on"});
 }

@@ -79,6 +79,7 @@ TEST_F(TerminalDisplayTest, LineEditorKeyAndInactiveCaptionThenCloseKey) {
   session.SendKeys("y");
   EXPECT_TRUE(session.WaitFor("Cleared. Finished.")) << session.Screen();
   EXPECT_TRUE(session.WaitFor("(Inactive CONSOLE TEST)")) << session.Screen();
+  EXPECT_TRUE(session.WaitFor("Ctrl+\\ closes")) << session.Screen();  // says how to leave
   session.SendKeys("C-\\");
   EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
 }
