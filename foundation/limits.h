@@ -15,6 +15,7 @@ inline constexpr size_t kShownTextLineMax = 100;   // a line shown by TYPE
 inline constexpr size_t kTypedTextLineMax = 120;   // a line typed for COPY CON
 inline constexpr size_t kTypedTextLinesMax = 100;  // lines COPY CON collects
 inline constexpr size_t kVolumeLabelMax = 11;      // a drive's volume label
+inline constexpr size_t kProgramCommandMax = 128;  // a started program's name and command line
 
 // The first `max` characters of `text`.
 inline std::string Limit(std::string_view text, size_t max) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/directory_alias.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
@@ -124,12 +125,6 @@ void ListCommandAliases() {
   WriteTwoLines("The First 20 Command Aliases", text);
 }
 
-void WriteDirectoryAlias(std::string_view name, std::string_view directory) {
-  std::optional<std::string_view> value;
-  if (Trim(directory) != "NIL") value = directory;
-  WritePrivateProfileString("directories", name, value, Shell().SettingsPath);
-}
-
 void AliasCommand(std::string_view rest) {
   RelocateSettingsFile();
   if (Trim(rest).empty()) {
@@ -143,12 +138,12 @@ void AliasCommand(std::string_view rest) {
     WriteTwoLines("Directory Aliases", "Syntax = ALIAS <Title> <Directory Name>");
     return;
   }
-  WriteDirectoryAlias(name, directory);
+  WriteDirectoryAlias(name, directory, Shell().SettingsPath);
   std::string full = directory;
   const bool exists = DirectoryExists(full);
   if (exists) {
     directory = full;
-    WriteDirectoryAlias(name, directory);
+    WriteDirectoryAlias(name, directory, Shell().SettingsPath);
   }
   if (Trim(directory) == "NIL") {
     WriteTwoLines("\"" + name + "\"", "This directory alias has been deleted!");

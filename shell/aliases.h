@@ -16,5 +16,3 @@ void ListCommandAliases();
 // ALIAS: without an argument lists the directory aliases, with <name> <directory>
 // stores one (NIL deletes it).
 void AliasCommand(std::string_view rest);
-// Writes (or, for NIL, deletes) one directory alias.
-void WriteDirectoryAlias(std::string_view name, std::string_view directory);

@@ -7,7 +7,7 @@
 #include "foundation/text.h"
 #include "foundation/words.h"
 #include "shell/dispatcher.h"
-#include "shell/program_launch.h"
+#include "commands/program_launch.h"
 #include "shell/shell_limits.h"
 #include "shell/shell_state.h"
 #include "shell/text_file.h"

@@ -7,7 +7,7 @@
 #include "foundation/text.h"
 #include "foundation/words.h"
 #include "platform/dos.h"
-#include "shell/program_launch.h"
+#include "commands/program_launch.h"
 #include "shell/shell_state.h"
 #include "shell/typed_line.h"
 #include "shell/verb_table.h"

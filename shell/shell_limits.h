@@ -14,7 +14,6 @@ inline constexpr size_t kPositionTextMax = 6;
 inline constexpr size_t kBatchLineMax = 100;
 inline constexpr size_t kBatchLineCount = 20;
 inline constexpr size_t kBatchParameterMax = 66;
-inline constexpr size_t kProgramCommandMax = 128;  // program file name, built command line
 inline constexpr size_t kAliasListLineMax = 128;
 inline constexpr size_t kListedAliasCount = 20;
 inline constexpr size_t kDesktopRecordSize = 80;

@@ -1,18 +1,20 @@
 #include "shell/verb_table.h"
 
+#include "commands/command_context.h"
+#include "commands/dir_arguments.h"
 #include "commands/file_commands.h"
 #include "commands/clock_commands.h"
+#include "commands/info_commands.h"
+#include "commands/message_commands.h"
 #include "commands/system_info.h"
 #include "commands/windows_settings.h"
+#include "foundation/console.h"
 #include "foundation/words.h"
 #include "shell/aliases.h"
 #include "shell/closing.h"
-#include "shell/dir_command.h"
 #include "shell/directory_commands.h"
 #include "shell/helper_program_commands.h"
 #include "shell/history.h"
-#include "shell/info_commands.h"
-#include "shell/message_commands.h"
 #include "shell/prompt_command.h"
 #include "shell/settings_commands.h"
 #include "shell/shell_state.h"
@@ -36,11 +38,26 @@ void TypeWrite(const CommandCall&) { TypeToPrinter(); }
 void Tree(const CommandCall& c) { TreeCommand(c.verb, c.rest); }
 void CopyTree(const CommandCall& c) { CopyTreeCommand(c.rest); }
 void Attrib(const CommandCall& c) { ChangeAttributes(c.rest); }
+void Dir(const CommandCall& c) {
+  if (c.rest == "/?") {
+    for (std::string_view line : DirHelpLines(true)) ConsoleWriteLine(line);
+    return;
+  }
+  if (c.verb == "DIR/W") Context().WideListing = true;
+  ListDirectory(ListingArgument(c.rest));
+}
 void Label(const CommandCall& c) {
   std::string drive, label;
   SplitVerb(c.rest, drive, label);
   SetLabelCommand(drive, label);
 }
+
+void Say(const CommandCall& c) { SayCommand(c.rest); }
+void Play(const CommandCall& c) { PlayCommand(c.rest); }
+void Swearing(const CommandCall&) { SwearingReply(); }
+void Praise(const CommandCall& c) { PraiseReply(c.verb); }
+void Path(const CommandCall&) { PathCommand(); }
+void Pwd(const CommandCall&) { PwdCommand(); }
 
 void Exit(const CommandCall&) { ExitShell(); }
 void Halt(const CommandCall&) { CloseSession(); }
@@ -99,7 +116,7 @@ constexpr VerbRow kVerbs[] = {
     {"NUVINI CHG2", false, EditSettingsCommand},
     {"HIDE CONCEAL", false, Hide},
     {"UNHIDE REVEAL", false, Reveal},
-    {"SAY", false, SayCommand},
+    {"SAY", false, Say},
     {"SAVE", false, Save},
     {"REN RENAME MV", false, Rename},
     {"UPDATE", false, Update},
@@ -111,7 +128,7 @@ constexpr VerbRow kVerbs[] = {
     {"MORE TYPE", false, Type},
     {"BEEP", false, BeepCommand},
     {"TIME DATE", false, DateAndTime},
-    {"DIR DIR/W DIR/P LS", false, DirCommand},
+    {"DIR DIR/W DIR/P LS", false, Dir},
     {"ADD CAT CONCAT CONCANTENATE", false, Add},
     {"TYPEWRITE TYPE-WRITE", false, TypeWrite},
     {"COPY CP MOVE", false, Copy},
@@ -126,14 +143,14 @@ constexpr VerbRow kVerbs[] = {
     {"ALIAS", false, Alias},
     {"ATTRIB", false, Attrib},
     {"COPYTREE", false, CopyTree},
-    {"PATH", false, PathCommand},
-    {"PWD", false, PwdCommand},
+    {"PATH", false, Path},
+    {"PWD", false, Pwd},
     {"BACKUPTHEINIS BACKINI", false, BackUp},
     {"SETLABEL LABEL", false, Label},
-    {"PLAY SOUND", false, PlayCommand},
+    {"PLAY SOUND", false, Play},
     {"FUCK DAMN HELL FLIPPING HECK FUCK! BLOODY HECK! FUCKING SHIT ARSEHOLE", false,
-     SwearingReply},
-    {"GOD JESUS CHRIST", false, PraiseReply},
+     Swearing},
+    {"GOD JESUS CHRIST", false, Praise},
     {"HISTORY LIST", false, History},
     {"CLEAR", false, Clear},
     {"LISTCOMMANDS", false, ListCommands},

@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# Fails when a layer includes a layer above it, or when code above platform/
-# includes a Linux or toolkit header: the system reaches the host only through platform/.
+# Fails when a layer includes a layer above it, when an include climbs out of its
+# folder with "../" (includes are written from the project root), or when code above
+# platform/ includes a Linux, toolkit or host file-system header: the system reaches
+# the host only through platform/.
 set -u
 root=${1:-.}
 cd "$root" || exit 2
 status=0
-check() {  # layer, forbidden include pattern, what it means
+check() {  # layer, forbidden include pattern, what it means[, files to leave out]
   local hits
   hits=$(grep -nE "#include *[<\"]($2)" "$1"/*.cc "$1"/*.h 2>/dev/null)
+  if [ -n "${4:-}" ]; then hits=$(grep -vE "$4" <<<"$hits"); fi
   if [ -n "$hits" ]; then echo "$1 $3:"; echo "$hits"; status=1; fi
 }
-host='unistd\.h|fcntl\.h|dirent\.h|sys/|ncurses|curses\.h|gtk/|iconv\.h|pwd\.h|signal\.h|termios\.h|spawn\.h|poll\.h|linux/'
+host='unistd\.h|fcntl\.h|dirent\.h|sys/|ncurses|curses\.h|gtk/|iconv\.h|pwd\.h|signal\.h'
+host+='|termios\.h|spawn\.h|poll\.h|linux/|errno\.h|cerrno|filesystem|fstream|iostream'
+host+='|cstdio|stdio\.h|ctime|time\.h|thread|locale\.h|clocale|dlfcn\.h'
 check platform 'foundation/|commands/|shell/|executor/' "includes a layer above it"
 check foundation 'commands/|shell/|executor/' "includes a layer above it"
 check commands 'shell/|executor/' "includes a layer above it"
 check shell 'executor/' "includes the executor"
 check executor 'shell/' "includes the shell"
+for layer in platform foundation commands shell executor; do
+  check "$layer" '\.\./|\./' "includes a path relative to its own folder"
+done
+# A program's main may tell the user on standard error that it could not start.
 for layer in foundation commands shell executor; do
-  check "$layer" "$host" "includes a host header (use platform/)"
+  check "$layer" "$host" "includes a host header (use platform/)" '_main\.cc:'
 done
 [ $status -eq 0 ] && echo "layering ok"
 exit $status

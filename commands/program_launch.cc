@@ -1,4 +1,4 @@
-#include "shell/program_launch.h"
+#include "commands/program_launch.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 #include "foundation/text.h"
 #include "platform/dos.h"
 #include "platform/windows.h"
-#include "shell/shell_limits.h"
+#include "foundation/limits.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "shell/dir_command.h"
+#include "commands/dir_arguments.h"
 
-#include "commands/command_context.h"
-#include "commands/file_commands.h"
-#include "foundation/console.h"
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -21,21 +20,28 @@ constexpr std::string_view kDirHelp[] = {
     "/S    Displays files in specified directory and all subdirectories.",
     "/L    Uses lowercase.",
 };
+constexpr size_t kWideLine = 6;
+
+// The same text without the wide-format line.
+constexpr auto kDirHelpWithoutWide = [] {
+  std::array<std::string_view, std::size(kDirHelp) - 1> lines{};
+  size_t out = 0;
+  for (size_t i = 0; i < std::size(kDirHelp); ++i) {
+    if (i != kWideLine) lines[out++] = kDirHelp[i];
+  }
+  return lines;
+}();
 
 }  // namespace
+
+std::span<const std::string_view> DirHelpLines(bool with_wide) {
+  if (with_wide) return kDirHelp;
+  return kDirHelpWithoutWide;
+}
 
 std::string ListingArgument(std::string_view rest) {
   if (rest.empty()) return "*.*";
   if (rest.front() == '>') return "*.* " + std::string(rest);
   if (rest.front() == '/') return "*.*  " + std::string(rest);
   return std::string(rest);
-}
-
-void DirCommand(const CommandCall& call) {
-  if (call.rest == "/?") {
-    for (std::string_view line : kDirHelp) ConsoleWriteLine(line);
-    return;
-  }
-  if (call.verb == "DIR/W") Context().WideListing = true;
-  ListDirectory(ListingArgument(call.rest));
 }
