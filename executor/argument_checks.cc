@@ -31,21 +31,6 @@ void AddRow(ExecutorState& state, const ExecutorCall& call) {
   NotYetRow(state, call);
 }
 
-void SetTimeRow(ExecutorState& state, const ExecutorCall& call) {
-  if (call.rest.empty()) {
-    ReportErrorAndQuit("Usage = SETTIME Hh:Mm:Ss\re.g.,        SETTIME 07:15:00  for 7:15 am");
-  }
-  NotYetRow(state, call);
-}
-
-void SetDateRow(ExecutorState& state, const ExecutorCall& call) {
-  if (call.rest.empty()) {
-    ReportErrorAndQuit(
-        "Usage = SETDATE Dd/Mm/Yyyy\re.g., SETDATE 28/8/1992 for 28th Aug. 1992");
-  }
-  NotYetRow(state, call);
-}
-
 // The interim answer while a command's executor handler is being written.
 void NotYetRow(ExecutorState&, const ExecutorCall& call) {
   ShowBox(call.verb, "This command is not available yet.", kMbIconExclamation);

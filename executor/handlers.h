@@ -10,16 +10,21 @@ void MemRow(ExecutorState& state, const ExecutorCall& call);    // MEM
 void PathRow(ExecutorState& state, const ExecutorCall& call);   // PATH
 void LabelRow(ExecutorState& state, const ExecutorCall& call);  // SETLABEL, LABEL
 
+// Information and clock: one box each.
+void FreeRow(ExecutorState& state, const ExecutorCall& call);     // FREE
+void WhoRow(ExecutorState& state, const ExecutorCall& call);      // WHO, YOU, ME
+void TimeRow(ExecutorState& state, const ExecutorCall& call);     // TIME, DATE
+void SetTimeRow(ExecutorState& state, const ExecutorCall& call);  // SETTIME
+void SetDateRow(ExecutorState& state, const ExecutorCall& call);  // SETDATE
+
 // The PATH value laid out in lines for a box.
 std::string PathBoxText(std::string_view path);
 
 void DirRow(ExecutorState& state, const ExecutorCall& call);  // DIR, DIR/W, DIR/P, LS
 
 // Commands whose argument is checked here before the command runs.
-void PrintRow(ExecutorState& state, const ExecutorCall& call);    // PRINT, LPR, LPT
-void AddRow(ExecutorState& state, const ExecutorCall& call);      // ADD, CAT ...
-void SetTimeRow(ExecutorState& state, const ExecutorCall& call);  // SETTIME
-void SetDateRow(ExecutorState& state, const ExecutorCall& call);  // SETDATE
+void PrintRow(ExecutorState& state, const ExecutorCall& call);  // PRINT, LPR, LPT
+void AddRow(ExecutorState& state, const ExecutorCall& call);    // ADD, CAT ...
 
 // A verb whose executor handler has not landed yet.
 void NotYetRow(ExecutorState& state, const ExecutorCall& call);
