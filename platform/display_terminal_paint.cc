@@ -24,6 +24,7 @@ constexpr wchar_t kArrowUp = 0x25B2, kArrowDown = 0x25BC;
 constexpr wchar_t kArrowLeft = 0x25C4, kArrowRight = 0x25BA;
 constexpr const wchar_t* kCloseMark = L"[x]";
 constexpr const wchar_t* kCloseHint = L" - Ctrl+\\ closes";
+constexpr int kShortestCaption = 10;  // less than this, and the hint gives way
 
 cchar_t Cell(wchar_t c, short pair, attr_t attributes = A_NORMAL) {
   wchar_t text[2] = {c, 0};
@@ -59,8 +60,11 @@ void TerminalDisplay::PaintTitle(const TerminalLayout& layout) {
   std::wstring caption = WideFromAnsi(screen_ ? screen_->caption : "");
   int close_width = layout.width >= 8 ? 3 : 0;
   int room = layout.width - 2 - close_width - 1;
-  // Once the program has ended only closing is left to do: the title row says how.
-  if (inactive && room >= static_cast<int>(caption.size() + std::wcslen(kCloseHint))) {
+  // Once the program has ended only closing is left to do: the title row says how,
+  // cutting the caption where both do not fit.
+  auto hint = static_cast<int>(std::wcslen(kCloseHint));
+  if (inactive && room >= hint + kShortestCaption) {
+    caption.resize(std::min<size_t>(caption.size(), room - hint));
     caption += kCloseHint;
   }
   if (room > 0) {

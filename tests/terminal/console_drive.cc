@@ -5,6 +5,7 @@
 //   console_drive slow N     N lines, one every 60 ms (each one painted on its own)
 //   console_drive exec LINE  starts the DOS command LINE in the foreground between two
 //                            lines of output, then waits for a key
+//   console_drive busy       the hourglass up during a key wait, then during a box
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -82,6 +83,18 @@ void Exec(const std::string& command_line) {
   ConsoleDone();
 }
 
+void Busy() {
+  ConsoleSetTitle("CONSOLE TEST");
+  ShowWaitCursor();
+  ConsoleWrite("Busy, press a key> ");
+  ConsoleReadKey();
+  ShowBox("BUSY", "A box while busy", kMbIconAsterisk);
+  ShowArrowCursor();
+  ConsoleWrite("Done> ");
+  ConsoleReadKey();
+  ConsoleDone();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,5 +106,6 @@ int main(int argc, char** argv) {
   if (mode == "lines" && argc > 2) Lines(std::atoi(argv[2]));
   if (mode == "slow" && argc > 2) Slow(std::atoi(argv[2]));
   if (mode == "exec" && argc > 2) Exec(argv[2]);
+  if (mode == "busy") Busy();
   Tour();
 }

@@ -96,6 +96,19 @@ TEST_F(TerminalDisplayTest, CtrlCEndsWith255AndLeavesTheWindowInactive) {
   EXPECT_EQ(session.WaitForExit(), 255) << session.last_state() << session.Screen();
 }
 
+// In a narrow terminal the caption gives way to the hint on how to close.
+TEST_F(TerminalDisplayTest, NarrowInactiveCaptionStillSaysHowToClose) {
+  TmuxSession session(machine_, ConsoleDrivePath(), {}, 40, 24);
+  ReachTheQuestion(session);
+  session.SendKeys("n");
+  ASSERT_TRUE(session.WaitFor("Type a line>")) << session.Screen();
+  session.SendKeys("C-c");
+  EXPECT_TRUE(session.WaitFor("(Inactive")) << session.Screen();
+  EXPECT_TRUE(session.WaitFor("Ctrl+\\ closes")) << session.Screen();
+  session.SendKeys("C-\\");
+  EXPECT_EQ(session.WaitForExit(), 255) << session.last_state() << session.Screen();
+}
+
 TEST_F(TerminalDisplayTest, ResizeMovesTheScrollBars) {
   TmuxSession session(machine_, ConsoleDrivePath(), {});
   ASSERT_TRUE(session.WaitFor("Information box")) << session.Screen();
@@ -181,6 +194,26 @@ TEST_F(TerminalDisplayTest, ThePromptAfterAProgramGoesWithTheKey) {
   std::string normal = session.NormalScreen();
   EXPECT_NE(normal.find("program output"), std::string::npos) << normal;
   EXPECT_EQ(normal.find("[Press any key"), std::string::npos) << normal;
+  session.SendKeys("x");
+  EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
+}
+
+// The first row of the screen.
+std::string TitleRow(const std::string& screen) { return screen.substr(0, screen.find('\n')); }
+
+// The hourglass is a mark every terminal font has (code page 437's sun); it is not
+// shown while a box waits for an answer.
+TEST_F(TerminalDisplayTest, HourglassShowsWhileBusyButNotWhileABoxAsks) {
+  const std::string hourglass = "\xe2\x98\xbc";  // U+263C
+  TmuxSession session(machine_, ConsoleDrivePath(), {"busy"});
+  ASSERT_TRUE(session.WaitFor("Busy, press a key>")) << session.Screen();
+  EXPECT_EQ(TitleRow(session.Screen()).rfind(hourglass, 0), 0u) << session.Screen();
+  session.SendKeys("k");
+  ASSERT_TRUE(session.WaitFor("A box while busy")) << session.Screen();
+  EXPECT_EQ(TitleRow(session.Screen()).find(hourglass), std::string::npos) << session.Screen();
+  session.SendKeys("Enter");
+  ASSERT_TRUE(session.WaitFor("Done>")) << session.Screen();
+  EXPECT_EQ(TitleRow(session.Screen()).find(hourglass), std::string::npos) << session.Screen();
   session.SendKeys("x");
   EXPECT_EQ(session.WaitForExit(), 0) << session.last_state() << session.Screen();
 }
