@@ -7,7 +7,7 @@
 // TIME, DATE: shows the date and time and offers to change one of them.
 void ShowDateAndTime();
 // Asks for a new "TIME" or "DATE" on the console; true when a value was typed.
-bool AskNewDateOrTime(std::string_view what);
+[[nodiscard]] bool AskNewDateOrTime(std::string_view what);
 // Set the clock from "Hh:Mm:Ss" / "Dd/Mm/Yyyy"; a refusal is a console line and
 // changes nothing.
 void SetTimeFromText(std::string_view text);

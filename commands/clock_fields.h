@@ -21,7 +21,7 @@ struct DateTimeFields {
 // Splits the first 79 characters of `text` at blanks, "-", "/", ":" and NUL. Each
 // field is upper-cased and trimmed; empty fields (consecutive separators) are
 // dropped. A field is kept whole, so that its value is checked as typed.
-DateTimeFields SplitDateTimeFields(std::string_view text);
+[[nodiscard]] DateTimeFields SplitDateTimeFields(std::string_view text);
 
 enum class ClockCheck {
   kOk,
@@ -32,7 +32,7 @@ enum class ClockCheck {
 // The number in one field: the parse rule of the number parsers (sign, decimal or
 // "$" and hex digits), checked on its whole value. A number too large for 32 bits
 // is out of range, not invalid.
-ClockCheck ReadClockField(std::string_view field, uint32_t& value);
+[[nodiscard]] ClockCheck ReadClockField(std::string_view field, uint32_t& value);
 
 struct ClockTime {
   uint32_t hour = 0, minute = 0, second = 0;
@@ -42,7 +42,7 @@ struct ClockDate {
 };
 
 // "Hh:Mm:Ss": a missing second is 0; hour 0..23, minute and second 0..59.
-ClockCheck ParseTimeText(std::string_view text, ClockTime& time);
+[[nodiscard]] ClockCheck ParseTimeText(std::string_view text, ClockTime& time);
 // "Dd/Mm/Yyyy": day 1..31 (not checked against the month), month 1..12, year
 // 1980..2099.
-ClockCheck ParseDateText(std::string_view text, ClockDate& date);
+[[nodiscard]] ClockCheck ParseDateText(std::string_view text, ClockDate& date);

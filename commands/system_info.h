@@ -10,7 +10,7 @@
 inline constexpr std::string_view kProgramTitle = "NUV  v6.30  - \"HOX\" Edition";
 // The caption of the credits box (WHO, YOU, ME) and its text.
 inline constexpr std::string_view kCreditsCaption = "Windows/Win-OS2 Command Line Processor";
-std::string CreditsText();
+[[nodiscard]] std::string CreditsText();
 
 // What the running program found out about Windows and DOS at its start.
 struct SystemFacts {
@@ -21,15 +21,15 @@ struct SystemFacts {
 };
 
 // "Enhanced Mode", "Standard Mode" or "Real Mode" for the flags of GetWinFlags.
-std::string WindowsModeText(uint32_t win_flags);
+[[nodiscard]] std::string WindowsModeText(uint32_t win_flags);
 // Free system resources as a percentage text ("87%").
-std::string FreeResourcesText(const SystemFacts& facts);
+[[nodiscard]] std::string FreeResourcesText(const SystemFacts& facts);
 // The line FREE reports for a drive or path (empty: the current drive), e.g.
 // "3932160 Bytes (3.75Mb) Free on Drive C"; a drive that does not exist gives -1
 // bytes.
-std::string FreeSpaceText(std::string_view where);
+[[nodiscard]] std::string FreeSpaceText(std::string_view where);
 // The same line for a figure already read: "1048576 Bytes (1.00Mb) Free on Drive C".
-std::string FreeSpaceLine(int64_t bytes, char drive_letter);
+[[nodiscard]] std::string FreeSpaceLine(int64_t bytes, char drive_letter);
 
 void ShowAboutBox(const SystemFacts& facts);  // ABOUT, ID, VER
 void ShowMemory(const SystemFacts& facts);    // MEM

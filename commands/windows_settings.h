@@ -20,10 +20,10 @@ void EditWinIniKey(std::string_view key_name, std::string_view rest);
 void BackUpIniFiles();
 
 // NUV-PROMPT of section [NUV], "$p$g" when it is blank; the value itself untrimmed.
-std::string ReadPromptSetting(std::string_view settings_path);
+[[nodiscard]] std::string ReadPromptSetting(std::string_view settings_path);
 // CONFIRM-OVERWRITES: on when its first character is "1".
-bool ReadConfirmOverwritesSetting(std::string_view settings_path);
+[[nodiscard]] bool ReadConfirmOverwritesSetting(std::string_view settings_path);
 // SAVE-DESKTOP: its first character ("1" on).
-std::string ReadSaveDesktopSetting(std::string_view settings_path);
+[[nodiscard]] std::string ReadSaveDesktopSetting(std::string_view settings_path);
 // SYSTEM.INI [boot] shell=, trimmed, upper case, at most 60 characters.
-std::string ReadShellNameSetting();
+[[nodiscard]] std::string ReadShellNameSetting();

@@ -7,7 +7,7 @@
 
 // The segment of the running program's prefix (PSP): everything below it is taken
 // by DOS, drivers and resident programs.
-uint16_t DosProgramPrefixSegment();
+[[nodiscard]] uint16_t DosProgramPrefixSegment();
 // The local heap of a system module ("gdi", "user"): free bytes in the low word,
 // total bytes in the high word, as Windows 3.0 reports them.
-uint32_t GetHeapSpaces(std::string_view module);
+[[nodiscard]] uint32_t GetHeapSpaces(std::string_view module);

@@ -186,6 +186,22 @@ TEST(BackUpCommand, TheOverwriteQuestionComesBackAfterwards) {
   EXPECT_NE(run.output.find("Yes/No -> No"), std::string::npos) << run.output;
 }
 
+// WIN2.NUV names the same file as WIN.NUV, so the copy that keeps the older
+// generation is refused; the newest backup must then not be overwritten either, or
+// the only copy of the state before it would be lost.
+TEST(BackUpCommand, AnOlderBackupThatCannotBeKeptLeavesTheNewestAsItWas) {
+  ShellMachine machine;
+  machine.WriteWinIni("[windows]\nrun=NOW.EXE\n");
+  WriteHostFile(machine.C("WINDOWS/WIN.NUV"), "newest backup");
+  ASSERT_EQ(::symlink("WIN.NUV", machine.C("WINDOWS/WIN2.NUV").c_str()), 0);
+  const ProgramRun run = machine.Run(Lines({"backuptheinis"}));
+  EXPECT_EQ(ReadHostFile(machine.C("WINDOWS/WIN.NUV")), "newest backup");
+  // SYSTEM.INI's backups go on as usual.
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.NUV"), DriveFile(machine, "WINDOWS/SYSTEM.INI"));
+  EXPECT_TRUE(InOrder(run.output, {"\a", "Same Source and Target files!"}))
+      << "the refused copy is reported\n" << run.output;
+}
+
 TEST(BackUpCommand, AWindowsDirectoryThatCannotBeWritten) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   ShellMachine machine;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/system_info.h"
+#include "platform/memory_facts.h"
 
 namespace {
 
@@ -34,6 +35,18 @@ TEST(WindowsModeText, Flags) {
   EXPECT_EQ(WindowsModeText(0x30), "Enhanced Mode");
   EXPECT_EQ(WindowsModeText(0x10), "Standard Mode");
   EXPECT_EQ(WindowsModeText(0), "Real Mode");
+}
+
+}  // namespace
+
+namespace {
+
+// The two figures the machine adds for MEM.
+TEST(MemoryFacts, PrefixSegmentAndGdiHeap) {
+  EXPECT_EQ(DosProgramPrefixSegment(), 0x0F00);
+  const uint32_t heap = GetHeapSpaces("gdi");
+  EXPECT_EQ(heap >> 16, 0xFFFFu);
+  EXPECT_LE(heap & 0xFFFF, heap >> 16);
 }
 
 }  // namespace
