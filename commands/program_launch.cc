@@ -57,9 +57,7 @@ void ReportStartFailure(std::string_view verb, const std::string& program) {
   MessageBeep(0);
   std::string still_there = program;
   if (FileExists(still_there)) {
-    WriteTwoLines(program,
-                  "I am unable to run above command. This \ris probably due to memory "
-                  "allocation by\rWindows. Try Program Managers \"RUN\".");
+    WriteTwoLines(program, kCannotRunProgramText);
   } else {
     ConsoleWriteLine("\"" + std::string(verb) + "\". Command not found.");
   }
@@ -106,6 +104,22 @@ bool IsHostProgram(std::string_view full_name) {
   return !(header[0] == 'M' && header[1] == 'Z');
 }
 
+ProgramStart PrepareProgramStart(const std::string& program, std::string_view rest,
+                                 std::string_view typed_rest) {
+  ProgramStart start{program, ""};
+  if (IsHostProgram(program)) {
+    // A host program runs where the user is and gets the arguments as typed.
+    if (!Trim(typed_rest).empty()) start.command += " " + Trim(typed_rest);
+  } else if (Trim(rest).empty()) {
+    start.directory = DirectoryPart(program);
+  } else {
+    const std::string adjusted = AdjustFileArgument(Trim(rest));
+    start.command += " " + adjusted;
+    if (!DirectoryPart(adjusted).empty()) start.directory = DirectoryPart(program);
+  }
+  return start;
+}
+
 void LaunchProgram(std::string_view verb, std::string_view rest,
                    std::string_view typed_rest, CommandNameTest is_command) {
   const std::string program = FindProgram(verb, is_command);
@@ -116,17 +130,9 @@ void LaunchProgram(std::string_view verb, std::string_view rest,
     return;
   }
 
-  std::string command = program;
-  if (IsHostProgram(program)) {
-    // A host program runs where the user is and gets the arguments as typed.
-    if (!Trim(typed_rest).empty()) command += " " + Trim(typed_rest);
-  } else if (Trim(rest).empty()) {
-    DosChDir(DirectoryPart(program));
-  } else {
-    const std::string adjusted = AdjustFileArgument(Trim(rest));
-    command += " " + adjusted;
-    if (!DirectoryPart(adjusted).empty()) DosChDir(DirectoryPart(program));
-  }
+  const ProgramStart start = PrepareProgramStart(program, rest, typed_rest);
+  if (!start.directory.empty()) DosChDir(start.directory);
+  const std::string& command = start.command;
   if (command.size() > kProgramCommandMax) {
     // Cutting it would hand the program a different argument.
     MessageBeep(0);

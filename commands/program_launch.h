@@ -17,6 +17,22 @@ std::string FindProgram(std::string_view word, CommandNameTest is_command);
 // True for a program of the host system: an EXE file without the DOS "MZ" header.
 bool IsHostProgram(std::string_view full_name);
 
+// How a found program is started: the command line, and the directory it runs in
+// ("" for the current one). DOS and Windows programs get a file argument turned into
+// a full path and may run in their own directory; host programs run in the current
+// directory and get `typed_rest` (the rest in the case in which it was typed).
+struct ProgramStart {
+  std::string command;
+  std::string directory;
+};
+ProgramStart PrepareProgramStart(const std::string& program, std::string_view rest,
+                                 std::string_view typed_rest);
+
+// What both programs say when a program file that exists could not be started.
+inline constexpr std::string_view kCannotRunProgramText =
+    "I am unable to run above command. This \ris probably due to memory allocation by\r"
+    "Windows. Try Program Managers \"RUN\".";
+
 // Starts the program `verb` with the rest of the command line and returns at once.
 // DOS and Windows programs get a file argument turned into a full path and may run in
 // their own directory. Host programs run in the current directory and get

@@ -5,10 +5,14 @@
 #include "executor/verb_table.h"
 
 // Simple commands: boxes only.
-void BeepRow(ExecutorState& state, const ExecutorCall& call);   // BEEP
-void MemRow(ExecutorState& state, const ExecutorCall& call);    // MEM
-void PathRow(ExecutorState& state, const ExecutorCall& call);   // PATH
-void LabelRow(ExecutorState& state, const ExecutorCall& call);  // SETLABEL, LABEL
+void BeepRow(ExecutorState& state, const ExecutorCall& call);      // BEEP
+void MemRow(ExecutorState& state, const ExecutorCall& call);       // MEM
+void PathRow(ExecutorState& state, const ExecutorCall& call);      // PATH
+void LabelRow(ExecutorState& state, const ExecutorCall& call);     // SETLABEL, LABEL
+void PlayRow(ExecutorState& state, const ExecutorCall& call);      // PLAY, SOUND
+void SwearingRow(ExecutorState& state, const ExecutorCall& call);  // FUCK, DAMN ...
+void PraiseRow(ExecutorState& state, const ExecutorCall& call);    // GOD, JESUS, CHRIST
+void AliasRow(ExecutorState& state, const ExecutorCall& call);     // ALIAS
 
 // Information and clock: one box each.
 void FreeRow(ExecutorState& state, const ExecutorCall& call);     // FREE
@@ -25,6 +29,9 @@ void DirRow(ExecutorState& state, const ExecutorCall& call);  // DIR, DIR/W, DIR
 // Commands whose argument is checked here before the command runs.
 void PrintRow(ExecutorState& state, const ExecutorCall& call);  // PRINT, LPR, LPT
 void AddRow(ExecutorState& state, const ExecutorCall& call);    // ADD, CAT ...
+
+// Any other verb: the program of that name.
+void ProgramStartRow(ExecutorState& state, const ExecutorCall& call);
 
 // A verb whose executor handler has not landed yet.
 void NotYetRow(ExecutorState& state, const ExecutorCall& call);

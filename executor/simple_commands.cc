@@ -1,7 +1,9 @@
-// The executor's commands that answer in one box: BEEP, MEM, PATH and SETLABEL.
+// The executor's commands that answer in one box: BEEP, MEM, PATH, SETLABEL, PLAY and
+// the replies to swearing and praise.
 #include <string>
 
 #include "commands/file_commands.h"
+#include "commands/message_commands.h"
 #include "executor/handlers.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -48,3 +50,9 @@ void LabelRow(ExecutorState&, const ExecutorCall& call) {
   SplitVerb(call.rest, drive, label);
   SetLabelCommand(drive, label);
 }
+
+void PlayRow(ExecutorState&, const ExecutorCall& call) { PlayCommand(call.rest); }
+
+void SwearingRow(ExecutorState&, const ExecutorCall&) { SwearingReply(); }
+
+void PraiseRow(ExecutorState&, const ExecutorCall& call) { PraiseReply(call.verb); }

@@ -22,21 +22,28 @@ constexpr ExecutorVerbRow kVerbs[] = {
     {"WINRUN", NotYetRow},
     {"WINLOAD", NotYetRow},
     {"WHO YOU ME", WhoRow},
-    {"ALIAS", NotYetRow},
+    {"ALIAS", AliasRow},
     {"ATTRIB", NotYetRow},
     {"SEEK LOCATE DELTREE NUKE", NotYetRow},
     {"BACKUPTHEINIS BACKINI", NotYetRow},
     {"SETLABEL LABEL", LabelRow},
-    {"PLAY SOUND", NotYetRow},
+    {"PLAY SOUND", PlayRow},
     {"COPYTREE", NotYetRow},
     {"PATH", PathRow},
     {"MEM", MemRow},
-    {"FUCK DAMN HELL FLIPPING HECK FUCK! BLOODY HECK! FUCKING SHIT ARSEHOLE", NotYetRow},
-    {"GOD JESUS CHRIST", NotYetRow},
+    {"FUCK DAMN HELL FLIPPING HECK FUCK! BLOODY HECK! FUCKING SHIT ARSEHOLE", SwearingRow},
+    {"GOD JESUS CHRIST", PraiseRow},
 };
 
-// Every other verb names a program.
-constexpr ExecutorHandler kProgramStart = NotYetRow;
+// The shell's verbs that the executor lacks: not being programs, they end in the
+// not-found box, and a host program of such a name is started only when named with
+// its extension or a path.
+constexpr std::string_view kShellOnlyVerbs =
+    "CD CHDIR CWD GOTO ABOUT ID VER PROMPT MIN ICON COLOR SETCOLOR GETCOLOR GETCOLORS HOME "
+    "GOHOME HOMEDIR RD RMDIR RMD MD MKDIR MKD DEL ERASE DELETE RM SHELL DOS WINSHELL HELP H ? "
+    "HELP2 H2 SUM ?? CONFIGURE CHANGE CHG NUVINI CHG2 HIDE CONCEAL UNHIDE REVEAL SAY SAVE REN "
+    "RENAME MV UPDATE CLS WIN RESTART EXIT QUIT ESC HALT CLOSE NEWCOMMAND PWD HISTORY LIST "
+    "CLEAR LISTCOMMANDS";
 
 bool HasSynonym(std::string_view verbs, std::string_view verb) {
   const std::string padded = " " + std::string(verbs) + " ";
@@ -49,5 +56,12 @@ ExecutorHandler FindExecutorHandler(std::string_view verb) {
   for (const ExecutorVerbRow& row : kVerbs) {
     if (HasSynonym(row.verbs, verb)) return row.handler;
   }
-  return kProgramStart;
+  return ProgramStartRow;  // every other verb names a program
+}
+
+bool IsCommandVerb(std::string_view name) {
+  for (const ExecutorVerbRow& row : kVerbs) {
+    if (HasSynonym(row.verbs, name)) return true;
+  }
+  return HasSynonym(kShellOnlyVerbs, name);
 }

@@ -23,3 +23,5 @@ struct ExecutorVerbRow {
 
 // The handler of the row that has `verb` among its synonyms, or the program start.
 ExecutorHandler FindExecutorHandler(std::string_view verb);
+// True for a verb of the executor's table and for the shell's verbs it lacks.
+bool IsCommandVerb(std::string_view name);
