@@ -22,12 +22,14 @@ class LineReader {
     line.clear();
     bool any = false;
     for (;;) {
-      if (next_ == got_) {
+      if (next_ >= got_) {
+        // Nothing of the last block is read again, whatever ended it.
+        next_ = got_ = 0;
         if (at_end_ || file_.Read(buffer_, sizeof buffer_, got_) != kDosOk || got_ == 0) {
           at_end_ = true;
+          got_ = 0;
           return any;
         }
-        next_ = 0;
       }
       const char c = buffer_[next_++];
       if (skip_line_feed_) {  // CR LF is one line end

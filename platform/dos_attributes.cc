@@ -87,6 +87,9 @@ uint8_t Combine(const struct stat& st, bool dot_name, ssize_t length, const char
     if (dot_name) attr |= kAttrHidden;
     if (!dir) attr |= kAttrArchive;
   }
+  // A FIFO, a socket, a device or a dangling link is no file to DOS: it is listed as
+  // a system file, which a plain listing leaves out and no open reaches.
+  if (!dir && !S_ISREG(st.st_mode)) attr |= kAttrSystem;
   return attr;
 }
 

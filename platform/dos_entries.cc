@@ -13,6 +13,7 @@
 #include "platform/dos_dirtable.h"
 #include "platform/dos_entry.h"
 #include "platform/dos_state.h"
+#include "platform/host_open.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ int DosSetFAttr(std::string_view path, uint8_t attr) {
   DosEntryRef ref;
   int result = LocateEntry(path, ref, false);
   if (result != kDosOk) return result;
+  // Only files and directories have DOS attributes to set.
+  if (!ref.is_dir && IsHostSpecialFile(ref.host_path.c_str())) return kDosAccessDenied;
   if (ref.is_dir) attr &= static_cast<uint8_t>(~kAttrDirectory);
   if ((attr & (kAttrDirectory | kAttrVolumeId)) != 0 || (attr & ~kAttrAnyFile) != 0) {
     return kDosAccessDenied;

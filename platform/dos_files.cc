@@ -12,6 +12,7 @@
 #include "platform/dos_dirtable.h"
 #include "platform/dos_entry.h"
 #include "platform/dos_state.h"
+#include "platform/host_open.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ int DosFile::OpenMode(std::string_view path, uint8_t mode) {
   if (ref.is_dir) return kDosAccessDenied;
   // ReadOnly is the owner write bit, which the host does not enforce for every user.
   if (flags != O_RDONLY && !OwnerMayWrite(ref.host_path)) return kDosAccessDenied;
-  impl->fd = open(ref.host_path.c_str(), flags | O_CLOEXEC);
+  // A FIFO, a socket or a device is no file to DOS: refused, never waited on.
+  impl->fd = OpenRegularFile(ref.host_path.c_str(), flags);
   if (impl->fd < 0) return DosErrorFromErrno(errno);
   impl_ = std::move(impl);
   return kDosOk;
@@ -112,7 +114,7 @@ int DosFile::Create(std::string_view path) {
   int result = LocateEntry(path, ref, true);
   if (result != kDosOk) return result;
   if (ref.exists && (ref.is_dir || !OwnerMayWrite(ref.host_path))) return kDosAccessDenied;
-  impl->fd = open(ref.host_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  impl->fd = OpenRegularFile(ref.host_path.c_str(), O_RDWR | O_CREAT | O_TRUNC);
   if (impl->fd < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
   if (!ref.exists) NoteEntryAdded(ref.loc.host_dir, ref.host_name, false);
   impl_ = std::move(impl);

@@ -50,7 +50,7 @@ void Fill(SearchRec& rec, std::string_view oem_name, uint8_t attr, const struct 
   rec.name = OemToAnsi(oem_name);
   rec.attr = attr;
   rec.time = PackedFromHostTime(st.st_mtim.tv_sec);
-  rec.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
+  rec.size = S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 // Fills `rec` with the entry of `slot` when it still exists and the mask wants it.

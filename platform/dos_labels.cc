@@ -6,12 +6,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <algorithm>
 
 #include "platform/dos.h"
 #include "platform/dos_dirtable.h"
 #include "platform/dos_names.h"
 #include "platform/dos_state.h"
+#include "platform/host_open.h"
 #include "platform/windows.h"
 
 namespace {
@@ -70,10 +71,15 @@ bool ReadDriveLabel(int drive, std::string& oem_label, struct stat* st) {
   oem_label.clear();
   if (DriveRoot(drive).empty()) return false;
   std::string path = LabelPath(drive);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  std::getline(in, line);
+  // Only the first line counts; a FIFO or a device there is no label.
+  int fd = OpenRegularFile(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  char buffer[256];
+  ssize_t got = read(fd, buffer, sizeof buffer);
+  close(fd);
+  if (got <= 0) return false;
+  std::string line(buffer, static_cast<size_t>(got));
+  line.erase(std::min(line.find('\n'), line.size()));
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
   if (line.empty()) return false;
   oem_label = DosUpper(Utf8ToOem(line)).substr(0, kLabelMax);

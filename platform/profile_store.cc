@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/host_open.h"
 #include "platform/profile_text.h"
 
 namespace {
@@ -99,10 +100,10 @@ bool ReplaceFile(const std::string& path, const std::string& dir, const std::str
 }  // namespace
 
 std::optional<std::string> ReadProfileFile(const std::string& host_path) {
-  Fd fd(open(host_path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A FIFO or a device in a profile file's place counts as missing; opening it
+  // must not wait for a writer.
+  Fd fd(OpenRegularFile(host_path.c_str(), O_RDONLY));
   if (fd.get() < 0) return std::nullopt;
-  struct stat st;
-  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::string text;
   char buffer[65536];
   for (;;) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/host_open.h"
+
 namespace {
 
 std::string UpperExtension(std::string_view dos_name) {
@@ -41,7 +43,7 @@ ProgramKind ClassifyMz(int fd) {
 }  // namespace
 
 ProgramKind ClassifyProgram(const std::string& host_path, std::string_view dos_name) {
-  int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularFile(host_path.c_str(), O_RDONLY);
   if (fd < 0) {
     struct stat st;
     if (stat(host_path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return ProgramKind::kNotExecutable;

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "commands/command_context.h"
 #include "commands/file_commands.h"
@@ -234,13 +237,47 @@ TEST_F(DirTest, ReadOnlyOutputFileIsLeftAsItWas) {
   EXPECT_EQ(ReadHostFile(Host("keep.txt")), "mine");
 }
 
+// Every write of this process past its first byte fails while it lives, as on a
+// full disk.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
 TEST_F(DirTest, ListingThatCannotBeWrittenIsReportedAndNotLeftBehind) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   MakeFile("w/a.txt");
-  fs::create_symlink("/dev/full", Host("full.txt"));  // every write fails: a full disk
-  const std::string out = Dir("C:\\W > C:\\FULL.TXT");
+  std::string out;
+  {
+    FileSizeLimit full;
+    out = Dir("C:\\W > C:\\FULL.TXT");
+  }
   EXPECT_EQ(out, "\aI am unable to write to C:\\FULL.TXT\n");
   EXPECT_FALSE(HostPathExists(Host("full.txt")));
+}
+
+TEST_F(DirTest, ListingIntoADeviceIsRefusedAndTheDeviceKept) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  MakeFile("w/a.txt");
+  fs::create_symlink("/dev/full", Host("full.txt"));  // no file: never opened as one
+  const std::string out = Dir("C:\\W > C:\\FULL.TXT");
+  EXPECT_EQ(out, "ERROR\nI am unable to create the output file!\n");
+  EXPECT_TRUE(fs::is_symlink(Host("full.txt")));
 }
 
 TEST_F(DirTest, TooManyFilesAnsweredNoShowsNothing) {

@@ -87,6 +87,22 @@ TEST_F(SettingsTest, MalformedFileIsReadWithoutACrash) {
   EXPECT_EQ(Setting("MISSING", content), "");
 }
 
+TEST_F(SettingsTest, TheEndOfAFileWithoutALastLineEndIsTheEnd) {
+  // A first block of exactly 4096 bytes, then a last line without a line end. Once
+  // that line is read nothing of the first block may be read again: "GHOST=" sits
+  // inside its first line, never at a line's start.
+  std::string first_block = "XXXXXXGHOST=stale\n";
+  while (first_block.size() < 4096) first_block += "PAD\n";
+  first_block.resize(4095);
+  first_block += "\n";
+  for (const std::string last : {"LAST=1", "LAST=1\x1A", "LAST=1\n", "LAST=1\r\n"}) {
+    EXPECT_EQ(Setting("GHOST", first_block + last), "") << last;
+    EXPECT_EQ(Setting("MISSING", first_block + last), "") << last;
+    EXPECT_EQ(Setting("LAST", first_block + last), "1") << last;
+  }
+  EXPECT_EQ(Setting("GHOST", "LAST=1"), "");
+}
+
 TEST_F(SettingsTest, WindowsDirectoryCopyComesFirst) {
   WriteHostFile(WindowsDir() + "/NUV.INI", "KEY=windows\n");
   WriteHostFile(NuvDir() + "/NUV.INI", "KEY=nuv\n");
