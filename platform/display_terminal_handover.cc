@@ -20,8 +20,9 @@ namespace {
 
 constexpr char kPrompt[] = "\r\n[Press any key to return to the console]";
 // A terminal that answers a cursor position request answers at once; this only bounds
-// the wait for one that never does.
-constexpr auto kReportPatience = std::chrono::milliseconds(1500);
+// the wait for one that never does. It is generous: on a loaded machine an answer that
+// came after it would be taken for typing.
+constexpr auto kReportPatience = std::chrono::seconds(3);
 
 void WriteText(const char* text) {
   if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
