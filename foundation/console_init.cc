@@ -13,6 +13,10 @@ void ConsoleDeviceWrite(const char* data, size_t count) {
   ConsoleWrite(std::string_view(data, count));
 }
 
+bool RunOnDisplay(const std::vector<std::string>& argv, int& error) {
+  return TheDisplay().RunProgram(argv, error, &ConsoleDeviceWrite);
+}
+
 void SuspendDisplay() { TheDisplay().Suspend(); }
 void ResumeDisplay() { TheDisplay().Resume(); }
 
@@ -27,5 +31,6 @@ void ConsoleInit() {
   ForegroundHooks hooks;
   hooks.suspend = &SuspendDisplay;
   hooks.resume = &ResumeDisplay;
+  hooks.run = &RunOnDisplay;
   SetForegroundHooks(hooks);
 }

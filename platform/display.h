@@ -136,6 +136,12 @@ class Display {
   // A program takes over the host terminal and gives it back.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // Runs a program that would take over the terminal, for a display that has none:
+  // true when the display ran it to its end (`error` 0, or the errno of a failed
+  // start); false leaves it to the terminal as usual. What the program writes may be
+  // handed to `output` (the console's own set, CR for each line end).
+  using ProgramOutput = void (*)(const char* text, size_t count);
+  virtual bool RunProgram(const std::vector<std::string>&, int&, ProgramOutput) { return false; }
   // The program ends now: put the host terminal back and flush the output.
   virtual void Shutdown() {}
 };

@@ -82,6 +82,7 @@ class WindowDisplay : public Display {
   void Minimise() override;
   void WindowRect(int& left, int& top, int& right, int& bottom) override;
   void Shutdown() override;
+  bool RunProgram(const std::vector<std::string>& argv, int& error, ProgramOutput output) override;
 
   // Called from the GTK signal handlers.
   void Queue(const DisplayEvent& event) { pending_.push_back(event); }

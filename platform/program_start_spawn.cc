@@ -109,8 +109,14 @@ void ResumeDisplay() {
 }
 
 SpawnOutcome RunInForeground(const std::vector<std::string>& argv) {
-  SuspendDisplay();
   SpawnOutcome outcome;
+  int error = 0;
+  if (g_hooks.run && g_hooks.run(argv, error)) {
+    outcome.error = error;
+    outcome.pid = error == 0 ? 1 : -1;  // started, and already ended
+    return outcome;
+  }
+  SuspendDisplay();
   {
     IgnoreTerminalSignals quiet;
     outcome = Spawn(argv, false, false);

@@ -86,6 +86,9 @@ bool ExitWindows(bool restart);
 struct ForegroundHooks {
   void (*suspend)() = nullptr;
   void (*resume)() = nullptr;
+  // A display without a terminal runs the program itself (true; `error` is 0 or the
+  // errno of a failed start); false starts it on the terminal as usual.
+  bool (*run)(const std::vector<std::string>& argv, int& error) = nullptr;
 };
 void SetForegroundHooks(const ForegroundHooks& hooks);
 

@@ -2,6 +2,8 @@
 // position and colours as the eye sees them in a screenshot, typing, the message
 // boxes, the close button, Ctrl+C and the scroll bar, driven with xdotool. Skipped
 // only when Xvfb, xdotool or ImageMagick is not installed.
+#include <sys/stat.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -222,6 +224,59 @@ TEST_F(WindowDisplayTest, ScrollBarPagesAndKeysReturn) {
     auto shot = server_->Screenshot();
     return shot && client(*shot) == bottom;
   })) << "Ctrl+End did not return to the end";
+}
+
+// A host program meant for a terminal opens in the terminal emulator and the console
+// waits for it; without an emulator its output is copied into the console.
+TEST_F(WindowDisplayTest, HostProgramsRunInATerminalEmulatorOrIntoTheConsole) {
+  WriteHostFile(machine_.DriveC() + "/bin/hello",
+                "#!/bin/sh\necho '############################################'\n");
+  chmod((machine_.DriveC() + "/bin/hello").c_str(), 0755);
+  struct Case {
+    bool with_emulator;
+  };
+  for (const Case& c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.with_emulator ? "with xterm" : "without an emulator");
+    if (c.with_emulator && !xsession::OnPath("xterm")) continue;
+    std::map<std::string, std::string> env = server_->Env();
+    env["NUV_DISPLAY"] = "window";
+    env["NUV_PREFIX"] = machine_.prefix();
+    env["PATH"] = machine_.DriveC() + "/bin" + (c.with_emulator ? ":/usr/bin:/bin" : "");
+    shell_ = std::make_unique<Program>(std::vector<std::string>{NUV_HOXNUV_PATH}, env,
+                                       machine_.DriveC());
+    window_ = server_->WaitForWindow("HOX");
+    ASSERT_FALSE(window_.empty());
+    Picture picture;
+    int top = -1;
+    ASSERT_TRUE(PromptShown(picture, top));
+    Geometry g = server_->WindowGeometry(window_);
+    auto text_pixels = [&] {
+      auto shot = server_->Screenshot();
+      return shot ? shot->Count(g.x, top, g.x + g.width - 30, top + 160, kYellow, 90) : 0;
+    };
+    int before = text_pixels();
+    server_->Type(window_, "hello");
+    server_->Key(window_, "Return");
+    if (c.with_emulator) {
+      std::string terminal = server_->WaitForWindow("xterm");
+      ASSERT_FALSE(terminal.empty()) << "no terminal emulator window";
+      // The console waits for the program: the emulator keeps its window until closed.
+      server_->Tool({"xdotool", "windowkill", terminal});
+      ASSERT_TRUE(server_->WindowGone("xterm"));
+    } else {
+      // The row of "#" adds far more text pixels than the typed command alone.
+      EXPECT_TRUE(XServer::Eventually([&] { return text_pixels() > before + 600; }))
+          << before << " " << text_pixels();
+    }
+    // The console goes on after the program.
+    server_->Type(window_, "exit");
+    server_->Key(window_, "Return");
+    std::string box = server_->WaitForWindow("^EXIT HOXNUV$");
+    ASSERT_FALSE(box.empty()) << "the console did not come back after the program";
+    server_->Key(box, "y");
+    EXPECT_EQ(shell_->Wait(), 0);
+    shell_.reset();
+  }
 }
 
 TEST_F(WindowDisplayTest, NuvrunAnswersInABox) {
