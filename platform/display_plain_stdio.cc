@@ -1,8 +1,8 @@
 // The plain display bound to the process's standard input and output. On a terminal
 // the terminal's own echo and line editing are off: the console echoes what it reads,
 // so a typed line would otherwise show twice. Keys then come as they are typed; the
-// end-of-file key (Ctrl+D) still ends the input, Ctrl+C still interrupts, and a BS
-// erases the character it moves back over.
+// end-of-file key (Ctrl+D) still ends the input, the erase key is BS, Ctrl+C still
+// interrupts, and a BS erases the character it moves back over.
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +18,7 @@ namespace {
 struct StdioTerminal {
   bool keys_mode = false;  // echo and line editing are off
   cc_t end_of_file = 4;
+  cc_t erase = 127;
 };
 
 bool EnterKeysMode() {
@@ -36,6 +37,7 @@ int ReadStdinByte(void* context) {
     ssize_t n = read(STDIN_FILENO, &byte, 1);
     if (n == 1) {
       if (terminal->keys_mode && byte == terminal->end_of_file) return -1;
+      if (terminal->keys_mode && byte == terminal->erase) return '\b';
       return byte;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -87,6 +89,7 @@ std::unique_ptr<Display> MakeStdioPlainDisplay() {
       tcgetattr(STDIN_FILENO, &modes) == 0) {
     InstallTerminalModesRestore();
     terminal.end_of_file = modes.c_cc[VEOF];
+    terminal.erase = modes.c_cc[VERASE];
     terminal.keys_mode = EnterKeysMode();
   }
   PlainStreams streams;

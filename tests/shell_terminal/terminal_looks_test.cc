@@ -159,15 +159,17 @@ class TerminalDumbTest : public TerminalLooksTest,
                          public testing::WithParamInterface<DumbCase> {};
 
 // A terminal that cannot place the cursor gets the plain display, says so once, and
-// shows a typed line once (the terminal's own echo is off).
+// shows a typed line once (the terminal's own echo is off) and as edited.
 TEST_P(TerminalDumbTest, FallsBackToThePlainDisplay) {
   TmuxOptions options = OnTerminal("dumb");
   options.display = GetParam().display;
   TmuxTerminal session(machine_, options);
   ASSERT_TRUE(session.WaitFor("cannot place the cursor")) << session.Screen();
   ASSERT_TRUE(session.WaitFor("C:\\>")) << session.Screen();
-  session.Type("pwd");
-  ASSERT_TRUE(session.WaitFor("C:\\>pwd")) << session.Screen();
+  session.Type("pwdx");
+  ASSERT_TRUE(session.WaitFor("C:\\>pwdx")) << session.Screen();
+  session.Press("BSpace");  // the character goes from the screen too
+  ASSERT_TRUE(session.WaitFor("C:\\>pwd\n")) << session.Screen();
   session.Press("Enter");
   ASSERT_TRUE(session.WaitFor("Current Directory = C:\\")) << session.Screen();
   std::string screen = session.Screen();
