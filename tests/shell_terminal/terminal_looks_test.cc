@@ -182,6 +182,31 @@ INSTANTIATE_TEST_SUITE_P(Choices, TerminalDumbTest,
                                          DumbCase{"TerminalAskedFor", "terminal"}),
                          [](const testing::TestParamInfo<DumbCase>& p) { return p.param.name; });
 
+// A program started from the plain display gets the terminal as it was, echo and
+// line editing on, and the plain display takes it back afterwards.
+TEST_F(TerminalLooksTest, APlainDisplayProgramGetsTheTerminalsEcho) {
+  const std::string marker = machine_.DriveC() + "/asked.txt";
+  WriteHostFile(machine_.DriveC() + "/ASK",
+                "#!/bin/sh\nprintf 'Name? '\nread name\nprintf '%s\\n' \"$name\" > '" + marker +
+                    "'\n");
+  std::filesystem::permissions(machine_.DriveC() + "/ASK", std::filesystem::perms::owner_all);
+  TmuxTerminal session(machine_, OnTerminal("dumb"));
+  ASSERT_TRUE(session.WaitFor("C:\\>")) << session.Screen();
+  session.Type("ask");
+  session.Press("Enter");
+  ASSERT_TRUE(session.WaitFor("Name?")) << session.Screen();
+  session.Type("Ada");
+  EXPECT_TRUE(session.WaitFor("Name? Ada")) << session.Screen();  // the terminal echoes
+  session.Press("Enter");
+  ASSERT_TRUE(session.WaitFor("C:\\>", "Name? Ada")) << session.Screen();
+  EXPECT_EQ(ReadHostFile(marker), "Ada\n");
+  session.Type("pwd");  // and the console echoes again, once
+  ASSERT_TRUE(session.WaitFor("C:\\>pwd", "Name? Ada")) << session.Screen();
+  session.Press("Enter");
+  EXPECT_TRUE(session.WaitFor("Current Directory = C:\\")) << session.Screen();
+  EXPECT_EQ(session.Screen().find("pwdpwd"), std::string::npos) << session.Screen();
+}
+
 // Without an alternate screen to leave, the screen is cleared at the end so that the
 // next prompt does not land on the console's last frame.
 TEST_F(TerminalLooksTest, LeavingALinuxConsoleClearsTheScreen) {
