@@ -15,6 +15,7 @@ struct MachineConfig {
   std::array<std::string, 26> drive_roots; // host root of each drive A..Z, "" none
   std::array<PrinterMapping, 5> printers;  // PRN, LPT1..LPT4
   int64_t clock_offset_seconds = 0;
+  int clock_offset_hundredths = 0;         // 0..99, added to the seconds
   bool lower_case_names = true;            // [names] case=lower|upper
   uint32_t win_flags = 0x20;               // [windows] mode: enhanced 0x20, standard 0x10, real 0
   uint8_t windows_major = 3, windows_minor = 10;
@@ -30,5 +31,6 @@ bool LoadMachine(const std::string& data_dir, std::string& error);
 // Installs a configuration directly (tests); resets current directories.
 void SetMachine(const MachineConfig& config);
 const MachineConfig& Machine();
-// Stores a new clock offset in platform.ini (shared by both programs).
-bool SaveClockOffset(int64_t offset_seconds);
+// Stores a new clock offset in platform.ini (shared by both programs): whole
+// seconds, plus hundredths (0..99) written as a decimal fraction when not 0.
+bool SaveClockOffset(int64_t offset_seconds, int offset_hundredths = 0);

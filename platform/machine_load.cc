@@ -111,9 +111,9 @@ bool LoadMachine(const std::string& data_dir, std::string& error) {
   return true;
 }
 
-bool SaveClockOffset(int64_t offset_seconds) {
+bool SaveClockOffset(int64_t offset_seconds, int offset_hundredths) {
   const std::string& prefix = Machine().prefix;
   if (prefix.empty()) return false;
   return WriteProfileFile(PlatformIniPath(prefix), "clock", "offset",
-                          std::to_string(offset_seconds));
+                          ClockOffsetText(offset_seconds, offset_hundredths));
 }

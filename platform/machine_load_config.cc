@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -89,7 +90,12 @@ MachineConfig ParsePlatformConfig(const std::string& prefix, std::string_view in
   }
 
   if (auto offset = ProfileFindValue(ini_text, "clock", "offset")) {
-    if (auto seconds = ParseWhole(*offset)) config.clock_offset_seconds = *seconds;
+    int64_t seconds = 0;
+    int hundredths = 0;
+    if (ParseClockOffset(*offset, seconds, hundredths)) {
+      config.clock_offset_seconds = seconds;
+      config.clock_offset_hundredths = hundredths;
+    }
   }
   if (auto names = ProfileFindValue(ini_text, "names", "case"))
     config.lower_case_names = Lower(*names) != "upper";
@@ -105,4 +111,35 @@ MachineConfig ParsePlatformConfig(const std::string& prefix, std::string_view in
   if (auto dos = ProfileFindValue(ini_text, "windows", "dos"))
     ParseVersion(*dos, config.dos_major, config.dos_minor);
   return config;
+}
+
+std::string ClockOffsetText(int64_t seconds, int hundredths) {
+  if (hundredths == 0) return std::to_string(seconds);
+  // seconds + hundredths / 100 as a signed decimal: -3601 and 50 are -3600.50.
+  const int64_t total = seconds * 100 + hundredths;
+  const uint64_t magnitude = total < 0 ? 0 - static_cast<uint64_t>(total) : static_cast<uint64_t>(total);
+  const uint64_t fraction = magnitude % 100;
+  return (total < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
+         (fraction < 10 ? "0" : "") + std::to_string(fraction);
+}
+
+bool ParseClockOffset(const std::string& text, int64_t& seconds, int& hundredths) {
+  const size_t dot = text.find('.');
+  auto whole = ParseWhole(text.substr(0, dot));
+  // An offset is at most a few thousand years of seconds; keep sums with it in range.
+  if (!whole || *whole > INT64_MAX / 200 || *whole < -INT64_MAX / 200) return false;
+  if (dot == std::string::npos) {
+    seconds = *whole;
+    hundredths = 0;
+    return true;
+  }
+  const std::string digits = text.substr(dot + 1);
+  if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  int fraction = std::stoi(digits) * (digits.size() == 1 ? 10 : 1);
+  const bool negative = !text.empty() && text[0] == '-';
+  const int64_t total = *whole * 100 + (negative ? -fraction : fraction);
+  seconds = total >= 0 ? total / 100 : -((-total + 99) / 100);
+  hundredths = static_cast<int>(total - seconds * 100);
+  return true;
 }

@@ -2,6 +2,7 @@
 // rules can be checked with any text and any host facts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,9 @@ struct PlatformDefaults {
 // value is empty, does not exist.
 MachineConfig ParsePlatformConfig(const std::string& prefix, std::string_view ini_text,
                                   const PlatformDefaults& defaults);
+
+// The clock offset as platform.ini holds it: "-7200", or "-3600.50" for an offset
+// with hundredths. `seconds` is the whole part rounded down, `hundredths` 0..99.
+std::string ClockOffsetText(int64_t seconds, int hundredths);
+// Reads such a text; false for anything else (the offset then stays 0).
+bool ParseClockOffset(const std::string& text, int64_t& seconds, int& hundredths);

@@ -37,6 +37,17 @@ TEST_F(DosClock, SettingTheTime) {
   EXPECT_LE(now.second - 15, 1);
 }
 
+// The hundredths given are the clock's: right after setting 13:14:15.50 the clock
+// reads that moment plus the little time the two calls took.
+TEST_F(DosClock, SettingTheTimeKeepsTheHundredths) {
+  ASSERT_TRUE(DosSetTime(13, 14, 15, 50));
+  DosDateTime now = DosGetDateTime();
+  const int elapsed = (now.minute * 60 + now.second - (14 * 60 + 15)) * 100 + now.hundredths - 50;
+  EXPECT_GE(elapsed, 0);
+  EXPECT_LT(elapsed, 100);
+  EXPECT_EQ(now.hour, 13);
+}
+
 TEST_F(DosClock, InvalidValuesChangeNothing) {
   int64_t offset = Machine().clock_offset_seconds;
   const int dates[][3] = {{1979, 1, 1}, {2100, 1, 1}, {2023, 2, 29}, {2023, 13, 1}, {2023, 4, 31}, {2023, 1, 0}};

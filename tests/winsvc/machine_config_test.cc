@@ -132,6 +132,46 @@ TEST(PlatformConfig, FactsTable) {
   }
 }
 
+// The clock offset with hundredths: whole seconds rounded down, hundredths 0..99.
+TEST(PlatformConfig, ClockOffsetWithHundredths) {
+  struct Case {
+    std::string text;
+    bool valid;
+    int64_t seconds;
+    int hundredths;
+  };
+  const Case cases[] = {
+      {"-7200", true, -7200, 0},      {"60", true, 60, 0},
+      {"12.50", true, 12, 50},        {"12.5", true, 12, 50},
+      {"-3600.50", true, -3601, 50},  {"-0.25", true, -1, 75},
+      {"0.07", true, 0, 7},           {"1.", false, 0, 0},
+      {"1.234", false, 0, 0},         {"1.x", false, 0, 0},
+      {"x", false, 0, 0},             {"99999999999999999", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int64_t seconds = 0;
+    int hundredths = 0;
+    ASSERT_EQ(ParseClockOffset(c.text, seconds, hundredths), c.valid) << c.text;
+    if (!c.valid) continue;
+    EXPECT_EQ(seconds, c.seconds) << c.text;
+    EXPECT_EQ(hundredths, c.hundredths) << c.text;
+    // Written back, the text reads as the same offset.
+    int64_t again_seconds = 0;
+    int again_hundredths = 0;
+    ASSERT_TRUE(ParseClockOffset(ClockOffsetText(seconds, hundredths), again_seconds,
+                                 again_hundredths));
+    EXPECT_EQ(again_seconds, seconds) << c.text;
+    EXPECT_EQ(again_hundredths, hundredths) << c.text;
+  }
+  EXPECT_EQ(ClockOffsetText(-3601, 50), "-3600.50");
+  EXPECT_EQ(ClockOffsetText(-7200, 0), "-7200");
+  EXPECT_EQ(ClockOffsetText(0, 7), "0.07");
+  ConfigFixture f;
+  MachineConfig config = f.Parse("[clock]\noffset=-1.25\n");
+  EXPECT_EQ(config.clock_offset_seconds, -2);
+  EXPECT_EQ(config.clock_offset_hundredths, 75);
+}
+
 TEST(PlatformConfig, MalformedFileReadsWithoutFailing) {
   ConfigFixture f;
   std::string junk = std::string("\x00\xff[drives\nZ", 12) + std::string(1'000'000, 'q') +
