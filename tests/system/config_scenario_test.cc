@@ -283,3 +283,29 @@ TEST(SaveCommand, AReadOnlySettingsFileStaysAsItIs) {
 
 }  // namespace
 }  // namespace system_test
+
+namespace system_test {
+namespace {
+
+using shell_test::InOrder;
+using shell_test::Lines;
+using shell_test::RunningShellCopies;
+
+// The back-up that start-up runs (BACK-UP-INI-FILES=1) leaves the overwrite question
+// as the settings file has it, for every later copy of the session.
+TEST(BackUpCommand, AtStartUpTheOverwriteQuestionStays) {
+  ShellMachine machine;
+  machine.WriteSystemIni("[boot]\nshell=c:\\nuv\\hoxnuv.exe\n");
+  machine.WriteWinIni("[windows]\nrun=\nload=\n");
+  machine.WriteSettings("[NUV]\nCONFIRM-OVERWRITES=1\nBACK-UP-INI-FILES=1\nSTARTUP1=say started\n");
+  WriteHostFile(machine.C("WORK/A.TXT"), "new");
+  WriteHostFile(machine.C("WORK/B.TXT"), "old");
+  ProgramRun run;
+  RUN_AS_ONLY_COPY(run, machine, Lines({"copy a.txt b.txt"}) + "n", {}, "| STARTED");
+  EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.NUV"), "[windows]\nrun=\nload=\n");
+  EXPECT_TRUE(InOrder(run.output, {"| STARTED", "copy a.txt b.txt", "Yes/No -> No"})) << run.output;
+  EXPECT_EQ(DriveFile(machine, "WORK/B.TXT"), "old");
+}
+
+}  // namespace
+}  // namespace system_test
