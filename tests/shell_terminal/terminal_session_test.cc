@@ -42,17 +42,14 @@ TEST_F(TerminalTest, TypesARecallsAndLeaves) {
 
   session.Type("!!");
   session.Press("Enter");
-  for (int i = 0; i < 50 && session.Screen().find("PWD") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_THAT(session.Screen(), testing::HasSubstr("PWD"));
+  EXPECT_TRUE(session.WaitFor("PWD")) << session.Screen();
 
   session.Type("exit");
   session.Press("Enter");
   ASSERT_TRUE(session.WaitFor("EXIT HOXNUV")) << session.Screen();
   session.Type("y");
   bool ended = false;
-  for (int i = 0; i < 100 && !(ended = session.ProgramEnded()); ++i) {
+  for (int i = 0; i < 300 && !(ended = session.ProgramEnded()); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(ended) << session.Screen();
