@@ -6,7 +6,7 @@
 # Usage: bench/nuvrun_bench.sh [build-dir] [runs]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 runs=${2:-15}
 cmake --build "$build" --target nuvrun seek_bench >/dev/null
 nuvrun=$build/nuvrun
