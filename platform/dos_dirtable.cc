@@ -47,6 +47,27 @@ void Remember(const std::shared_ptr<const DirTable>& table) {
 
 bool HasDot(std::string_view name) { return name.find('.') != std::string_view::npos; }
 
+// A hashed name for `host_name` that no entry has taken. Each width of hash gets a few
+// tries before the next wider one: a directory of more names sharing their first
+// letters and extension than three characters can tell apart (36^3 = 46,656, as in
+// data_000001.json ...) still ends, in time that grows about linearly with its size.
+std::string FreeHashedName(const std::string& host_name, bool program,
+                           const std::unordered_set<std::string>& taken) {
+  constexpr int kTriesPerWidth = 8;
+  int variant = 1;
+  for (int width = 3; width < kMaxHashWidth; ++width) {
+    for (int i = 0; i < kTriesPerWidth; ++i, ++variant) {
+      std::string name = MangledName(host_name, program, variant, width);
+      if (taken.count(name) == 0) return name;
+    }
+  }
+  // 36^6 names: far more than a directory holds, so a free one comes within a try or two.
+  for (;; ++variant) {
+    std::string name = MangledName(host_name, program, variant, kMaxHashWidth);
+    if (taken.count(name) == 0) return name;
+  }
+}
+
 // Gives every entry a unique DOS name. Names that are their own 8.3 form win over
 // names that only upper-case to it, and those over hashed names; within a class the
 // host name decides. A loser takes the next hashed variant.
@@ -89,9 +110,7 @@ void AssignShortNames(std::vector<DirEntry>& entries, const std::vector<bool>& p
       continue;
     }
     std::string name = first[i];
-    for (int variant = 1; taken.count(name) != 0; ++variant) {
-      name = MangledName(entries[i].host_name, program[i], variant);
-    }
+    if (taken.count(name) != 0) name = FreeHashedName(entries[i].host_name, program[i], taken);
     taken.insert(name);
     entries[i].dos_name = std::move(name);
   }
@@ -131,6 +150,8 @@ int DirTable::Find(std::string_view oem_name) const {
   }
   int index = FindDosName(upper);
   if (index >= 0) return index;
+  // A device name is the device, never a host file named like it.
+  if (DosIsDeviceName(upper)) return -1;
   // A long host name typed in full, in any case.
   Index();
   auto it = by_upper_host_name_.find(upper);
@@ -407,6 +428,7 @@ bool ReadNamedEntry(int dir_fd, const Listing& listing, size_t found, DirEntry& 
   if (!ReadEntry(dir_fd, host.name, host.type, entry)) return false;
   std::string upper = UpperHostName(entry.host_name);
   if (!IsValidShortName(upper) || upper.find('~') != std::string::npos) return false;
+  if (DosIsDeviceName(upper)) return false;  // such a host name gets a hashed name
   if (entry.program && upper.size() > 8) return false;
   std::string dos_name = entry.program ? upper + ".EXE" : upper;
   std::string program_base;

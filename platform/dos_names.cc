@@ -2,6 +2,7 @@
 // that have no 8.3 form of their own.
 #include "platform/dos_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -128,7 +129,8 @@ bool HasWildcard(std::string_view oem) {
   return oem.find_first_of("*?") != std::string_view::npos;
 }
 
-std::string MangledName(std::string_view host_name, bool program, int variant) {
+std::string MangledName(std::string_view host_name, bool program, int variant, int hash_width) {
+  hash_width = std::clamp(hash_width, 3, kMaxHashWidth);
   std::string oem = Utf8ToOem(host_name);
   // A leading dot (a hidden host file) is not the start of an extension.
   size_t first = oem.find_first_not_of('.');
@@ -138,16 +140,18 @@ std::string MangledName(std::string_view host_name, bool program, int variant) {
   std::string base = ShortPart(std::string_view(oem).substr(first, dot == std::string::npos
                                                                         ? std::string::npos
                                                                         : dot - first),
-                               4);
+                               static_cast<size_t>(7 - hash_width));
   if (base.empty()) base = "_";
   std::string ext = program ? "EXE"
                     : dot == std::string::npos ? std::string()
                                                : ShortPart(std::string_view(oem).substr(dot + 1), 3);
   uint32_t hash = NameHash(host_name, variant);
   std::string name = base + "~";
-  for (int i = 0; i < 3; ++i) {
+  // One 32-bit hash holds six base-36 digits (36^6 < 2^32); a wider name only adds
+  // digits after the three every name has.
+  for (int i = 0; i < hash_width; ++i) {
     name.push_back(kHashDigits[hash % kHashDigits.size()]);
-    hash /= kHashDigits.size();
+    hash /= static_cast<uint32_t>(kHashDigits.size());
   }
   if (!ext.empty()) name += "." + ext;
   return name;
@@ -155,15 +159,15 @@ std::string MangledName(std::string_view host_name, bool program, int variant) {
 
 bool HasNaturalShortName(std::string_view host_name, bool program) {
   std::string upper = DosUpper(Utf8ToOem(host_name));
-  return IsValidShortName(upper) && (!program || upper.size() <= 8);
+  // A host "con" or "nul.txt" would be a device to DOS: it gets a hashed name, so
+  // that wildcards reach the file and never the device.
+  return IsValidShortName(upper) && (!program || upper.size() <= 8) && !DosIsDeviceName(upper);
 }
 
 std::string ShortNameFor(std::string_view host_name, bool program, int variant) {
-  if (variant == 0) {
+  if (variant == 0 && HasNaturalShortName(host_name, program)) {
     std::string upper = DosUpper(Utf8ToOem(host_name));
-    if (IsValidShortName(upper) && (!program || upper.size() <= 8)) {
-      return program ? upper + ".EXE" : upper;
-    }
+    return program ? upper + ".EXE" : upper;
   }
   return MangledName(host_name, program, variant);
 }

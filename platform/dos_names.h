@@ -27,8 +27,12 @@ bool HasWildcard(std::string_view oem);
 std::string ShortNameFor(std::string_view host_name, bool program, int variant);
 // True when the host name upper-cases to a valid 8.3 name (no hashing needed).
 bool HasNaturalShortName(std::string_view host_name, bool program);
-// The hashed short name (BASE~XYZ.EXT) of a host name; stable across runs.
-std::string MangledName(std::string_view host_name, bool program, int variant);
+// The hashed short name (BASE~XYZ.EXT) of a host name; stable across runs. A crowded
+// directory asks for more hash characters: `hash_width` 3 to kMaxHashWidth, each one
+// taken from the base (BAS~WXYZ.EXT).
+inline constexpr int kMaxHashWidth = 6;
+std::string MangledName(std::string_view host_name, bool program, int variant,
+                        int hash_width = 3);
 
 // The 8.3 name for a new entry typed as `oem_name`: DOS refuses the characters
 // " * + , / : ; < = > ? [ \ ] | blank and control characters, and more than one dot;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "commands/file_commands.h"
 #include "commands/text_commands.h"
@@ -109,6 +111,30 @@ TEST_F(LinkCasesTest, AttributesWithASlashReachTheNamedFiles) {
   Run([] { ChangeAttributes("+R SUB/B.TXT"); });
   EXPECT_EQ(Attributes("C:\\WORK\\SUB\\B.TXT") & kAttrReadOnly, kAttrReadOnly);
   EXPECT_EQ(Attributes("C:\\WORK\\A.TXT") & kAttrReadOnly, 0);
+}
+
+TEST_F(LinkCasesTest, HostFilesNamedLikeDevicesAreCopiedAsFiles) {
+  const std::string c = machine_.DriveC();
+  for (const char* name : {"con", "nul.txt", "prn.doc", "lpt1"}) {
+    WriteHostFile(c + "/dev/" + name, std::string("file ") + name);
+  }
+  MakeDirC("DEV\\SUB");
+  ASSERT_EQ(DosChDir("C:\\DEV"), kDosOk);
+  const std::string shown = Run([] { CopyCommand("*.* SUB"); }, "KEYS-NOT-FOR-COPY\r");
+  EXPECT_THAT(shown, HasSubstr("4 file(s) copied."));
+  std::vector<std::string> copied;
+  SearchRec rec;
+  for (int r = DosFindFirst("C:\\DEV\\SUB\\*.*", kAttrArchive, rec); r == kDosOk;
+       r = DosFindNext(rec)) {
+    copied.push_back(Content("C:\\DEV\\SUB\\" + rec.name));
+  }
+  std::sort(copied.begin(), copied.end());
+  EXPECT_EQ(copied, (std::vector<std::string>{"file con", "file lpt1", "file nul.txt",
+                                               "file prn.doc"}));
+  EXPECT_EQ(Host("dev/con"), "file con");
+  if (HostPathExists(printer_file_)) {
+    EXPECT_EQ(ReadHostFile(printer_file_).find("file"), std::string::npos);  // nothing printed
+  }
 }
 
 }  // namespace

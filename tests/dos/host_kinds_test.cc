@@ -6,8 +6,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <fcntl.h>
 
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "tests/dos/dos_fixture.h"
@@ -114,6 +120,69 @@ TEST_F(SpecialFiles, AreListedAsSystemFilesOfNoSize) {
   uint8_t attr = 0;
   EXPECT_EQ(DosGetFAttr("C:\\PLAIN.TXT", attr), kDosOk);
   EXPECT_EQ(attr & kAttrSystem, 0);
+}
+
+// Host files named like DOS devices get hashed names like any name that does not
+// fit, so wildcards reach the files, not the devices.
+TEST_F(DosTest, HostFilesNamedLikeDevicesGetHashedNames) {
+  const std::vector<std::string> hosts = {"con", "nul.txt", "prn.doc", "lpt1", "LPT2.X",
+                                          "Con.Txt"};
+  for (const std::string& host : hosts) Touch(C("dev/" + host), "file " + host);
+  Touch(C("dev/aux.txt"), "file aux.txt");  // not a device here: keeps its name
+  constexpr uint8_t kFiles = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
+  const std::vector<std::string> names = List("C:\\DEV\\*.*", kFiles);
+  ASSERT_EQ(names.size(), hosts.size() + 1);
+  std::set<std::string> contents;
+  for (const std::string& name : names) {
+    EXPECT_FALSE(DosIsDeviceName(name)) << name;
+    DosFile file;
+    ASSERT_EQ(file.OpenMode("C:\\DEV\\" + name, 0), kDosOk) << name;
+    EXPECT_FALSE(file.IsDevice()) << name;
+    char buffer[64];
+    size_t got = 0;
+    ASSERT_EQ(file.Read(buffer, sizeof buffer, got), kDosOk);
+    contents.insert(std::string(buffer, got));
+  }
+  EXPECT_EQ(contents.size(), names.size());  // each name reached its own file
+  EXPECT_NE(std::find(names.begin(), names.end(), "AUX.TXT"), names.end());
+  // The device names themselves stay the devices, in that directory too.
+  for (const char* device : {"C:\\DEV\\CON", "C:\\DEV\\NUL.TXT", "C:\\DEV\\nul.txt"}) {
+    DosFile file;
+    ASSERT_EQ(file.OpenMode(device, 1), kDosOk) << device;
+    EXPECT_TRUE(file.IsDevice()) << device;
+  }
+  EXPECT_EQ(Slurp(C("dev/nul.txt")), "file nul.txt");
+}
+
+// More names sharing their first letters and extension than three hash characters
+// tell apart (36^3 = 46,656): every entry still gets its own name.
+TEST_F(DosTest, CrowdedDirectoryGivesEveryEntryAUniqueName) {
+  constexpr int kFiles = 47000;
+  std::filesystem::create_directories(C("crowd"));
+  char name[64];
+  for (int i = 1; i <= kFiles; ++i) {
+    std::snprintf(name, sizeof name, "data_%06d.json", i);
+    int fd = open(C(std::string("crowd/") + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << name;
+    close(fd);
+  }
+  Touch(C("crowd/data_000001.json"), "first");
+  const std::vector<std::string> names = List("C:\\CROWD\\*.*", kAttrArchive);
+  ASSERT_EQ(names.size(), static_cast<size_t>(kFiles));
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  size_t found_first = 0;
+  for (const std::string& dos_name : names) {
+    EXPECT_LE(dos_name.size(), 12u) << dos_name;
+    EXPECT_NE(dos_name.find('~'), std::string::npos) << dos_name;
+  }
+  // Names reach their files.
+  for (const std::string& dos_name : names) {
+    if (dos_name.rfind("DATA~", 0) != 0) continue;
+    FileStamp stamp;
+    if (DosGetFTime("C:\\CROWD\\" + dos_name, stamp) != kDosOk) ADD_FAILURE() << dos_name;
+    if (++found_first == 3) break;
+  }
+  EXPECT_EQ(found_first, 3u);
 }
 
 }  // namespace

@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                  [](ShellMachine& m) {
                    WriteHostFile(m.C("WORK/a.txt"), "alpha");
                    Fifo(m.C("WORK/pipe.dat"));
+                 }},
+        // Host files named like devices are files (with the hidden .keep of the
+        // machine, four): the copy reads none of the keys typed after it and writes
+        // into no device.
+        Scenario{"CopyAllWithHostFilesNamedLikeDevices",
+                 Lines({"md sub", "copy *.* sub", "say after", "dir sub"}),
+                 {"4 file(s) copied.", "| AFTER", " A.TXT", " CON~", " NUL~"}, {},
+                 [](ShellMachine& m) {
+                   WriteHostFile(m.C("WORK/con"), "con");
+                   WriteHostFile(m.C("WORK/nul.txt"), "nul");
+                   WriteHostFile(m.C("WORK/a.txt"), "alpha");
                  }}),
     ScenarioName);
 
