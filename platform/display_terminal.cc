@@ -82,10 +82,11 @@ void TerminalDisplay::Stop() {
   curs_set(1);
   if (input_) delwin(input_);
   input_ = nullptr;
+  bool frame_shown = !suspended_;  // not a program's output
   endwin();
   // Without a screen of its own to leave, the last frame would stay under the shell's
   // prompt.
-  if (!TerminalHasOwnScreen()) {
+  if (frame_shown && !TerminalHasOwnScreen()) {
     putp(tigetstr(const_cast<char*>("clear")));
     std::fflush(stdout);
   }
