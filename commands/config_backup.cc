@@ -25,14 +25,6 @@ class OverwriteWithoutAsking {
   bool saved_;
 };
 
-class WaitCursor {
- public:
-  WaitCursor() { ShowWaitCursor(); }
-  ~WaitCursor() { ShowArrowCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 struct BackupNames {
   std::string file, newest, older;  // WIN.INI, WIN.NUV, WIN2.NUV
 };
@@ -55,11 +47,12 @@ void BackUpIniFiles() {
   const BackupNames win{full("WIN.INI"), full("WIN.NUV"), full("WIN2.NUV")};
   const BackupNames system{full("SYSTEM.INI"), full("SYSTEM.NUV"), full("SYSTEM2.NUV")};
 
-  WaitCursor wait;
+  ShowWaitCursor();
   OverwriteWithoutAsking overwrite;
   const bool win_kept = KeepOlderGeneration(win);
   const bool system_kept = KeepOlderGeneration(system);
   ShowWaitCursor();
   if (win_kept) (void)CopyOneFile(win.file, win.newest, false);  // reports its own errors
   if (system_kept) (void)CopyOneFile(system.file, system.newest, false);
+  ShowArrowCursor();
 }
