@@ -42,6 +42,20 @@ TEST_F(TerminalInputTest, APasteOfThreeLinesRunsAllThree) {
   EXPECT_TRUE(session.WaitFor("Current Directory = C:\\ALPHA")) << session.Screen();
 }
 
+// A pasted line that asks a question is answered by the user, not by the rest of the
+// paste: each box waits for a key typed while it is shown.
+TEST_F(TerminalInputTest, APasteNeverAnswersABoxOneOfItsLinesOpens) {
+  TmuxTerminal session(machine_);
+  ASSERT_TRUE(session.WaitFor("C:\\>")) << session.Screen();
+  // The second line fills the key buffer, so the paste's end waits in the display.
+  session.Paste("say first box\nsay second box" + std::string(70, ' ') + "\n");
+  ASSERT_TRUE(session.WaitFor("FIRST BOX")) << session.Screen();
+  session.Press("Enter");
+  ASSERT_TRUE(session.WaitFor("SECOND BOX")) << session.Screen();
+  session.Press("Enter");
+  EXPECT_TRUE(session.WaitForGone("SECOND BOX")) << session.Screen();
+}
+
 struct KeepCase {
   const char* name;
   std::string bytes;  // sent between "say kept" and " line"
