@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "commands/text_commands.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -17,7 +18,7 @@ constexpr size_t kAppendBufferSize = 32768;
 // Copies `from` onto the end of `to`. A regular file is copied up to the size it had
 // when it was opened: when both names reach the same host file (through two drives,
 // say) the copy would otherwise chase its own growth until the disk is full.
-bool CopyToEnd(DosFile& from, DosFile& to) {
+bool CopyToEnd(ProgramInterface& program, DosFile& from, DosFile& to) {
   uint64_t end_of_target = 0;
   if (to.Size(end_of_target) != kDosOk || to.Seek(end_of_target) != kDosOk) return false;
   uint64_t limit = 0;
@@ -30,11 +31,11 @@ bool CopyToEnd(DosFile& from, DosFile& to) {
       if (copied >= limit) return true;
       wanted = static_cast<size_t>(std::min<uint64_t>(wanted, limit - copied));
     }
-    ProcessPendingMessages();
+    program.ProcessPendingMessages();
     size_t got = 0;
     if (from.Read(buffer.data(), wanted, got) != kDosOk) return false;
     if (got == 0) return true;
-    ProcessPendingMessages();
+    program.ProcessPendingMessages();
     size_t written = 0;
     if (to.Write(buffer.data(), got, written) != kDosOk || written != got) return false;
     copied += got;
@@ -42,59 +43,59 @@ bool CopyToEnd(DosFile& from, DosFile& to) {
 }
 }  // namespace
 
-void AppendFile(std::string_view to_add, std::string_view add_to) {
+void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_view add_to) {
   std::string a = Limit(to_add, kCommandLineMax);
   std::string b = Limit(add_to, kCommandLineMax);
   if (HasWildcards(a) || HasWildcards(b)) {
-    ReportLine("Do not use Wild Cards!");
+    program.ReportProblem("Do not use Wild Cards!");
     return;
   }
   if (Trim(a).empty() || Trim(b).empty()) {
-    ReportLine("Insufficient number of parameters!");
+    program.ReportProblem("Insufficient number of parameters!");
     return;
   }
   if (!FileExists(a)) {
-    ReportLine("I cannot find " + a);
+    program.ReportProblem("I cannot find " + a);
     return;
   }
   if (!FileExists(b)) {
-    ReportLine("I cannot find " + b);
+    program.ReportProblem("I cannot find " + b);
     return;
   }
   // Two spellings of one file ("A.TXT" and "C:\A.TXT"), a link or a hard link to it
   // are the same file.
   if (DosFullName(a) == DosFullName(b) || DosSameFile(a, b)) {
-    ReportLine("I cannot add a file to itself!");
+    program.ReportProblem("I cannot add a file to itself!");
     return;
   }
   DosFile from;
   if (from.Open(a) != kDosOk) {
-    ReportLine("I cannot open " + a + "!");
+    program.ReportProblem("I cannot open " + a + "!");
     return;
   }
   DosFile to;
   if (to.Open(b) != kDosOk) {
-    ReportLine("I cannot open " + b + "!");
+    program.ReportProblem("I cannot open " + b + "!");
     return;
   }
-  ConsoleWrite("Working ... ");
-  if (!CopyToEnd(from, to)) ConsoleWriteLine("An error has occured. Aborting ...");
+  program.Write("Working ... ");
+  if (!CopyToEnd(program, from, to)) program.WriteLine("An error has occured. Aborting ...");
   // Both files close here; there is no success message, the next prompt ends the line.
 }
 
-void AddCommand(std::string_view rest) {
+void AddCommand(ProgramInterface& program, std::string_view rest) {
   if (Trim(rest).empty()) {
-    MessageBeep(0);
-    ConsoleWriteLine("ADD/CAT/CONCAT");
-    ConsoleWriteLine("Syntax = ADD <File to Add> <File to Add To>");
-    ConsoleWriteLine("e.g.     ADD MYFILE1.DOC MYFILE2.DOC");
+    program.Beep();
+    program.WriteLine("ADD/CAT/CONCAT");
+    program.WriteLine("Syntax = ADD <File to Add> <File to Add To>");
+    program.WriteLine("e.g.     ADD MYFILE1.DOC MYFILE2.DOC");
     return;
   }
   std::string a, b;
   SplitVerb(rest, a, b);
   if (a == b) {
-    ReportLine("I cannot add a file to itself!");
+    program.ReportProblem("I cannot add a file to itself!");
     return;
   }
-  AppendFile(a, b);
+  AppendFile(program, a, b);
 }

@@ -5,6 +5,7 @@
 
 #include "commands/attrib.h"
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
@@ -28,41 +29,43 @@ std::vector<std::string> ArgumentWords(std::string_view argument) {
   return words;
 }
 
-void ShowSyntax() {
-  MessageBeep(0);
-  WriteTwoLines("ATTRIB",
-                "Syntax = ATTRIB  [<operator><attr>] <Filename>\r"
-                "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A \r"
-                "e.g. ATTRIB +R READONLY.TXT;  ATTRIB -RHS XSYS.SYS");
+void ShowSyntax(ProgramInterface& program) {
+  program.Beep();
+  program.ReportTwoLines("ATTRIB",
+                         "Syntax = ATTRIB  [<operator><attr>] <Filename>\r"
+                         "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A \r"
+                         "e.g. ATTRIB +R READONLY.TXT;  ATTRIB -RHS XSYS.SYS");
 }
 
-void ShowAttributes(std::string_view argument, const std::string& typed_name) {
+void ShowAttributes(ProgramInterface& program, std::string_view argument,
+                    const std::string& typed_name) {
   if (HasWildcards(typed_name)) {
-    MessageBeep(0);
-    WriteTwoLines("ATTRIB " + std::string(argument), "No wilcards when requesting for attributes");
+    program.Beep();
+    program.ReportTwoLines("ATTRIB " + std::string(argument),
+                           "No wilcards when requesting for attributes");
     return;
   }
   std::string full_name = typed_name;
   uint8_t attributes = 0;
   if (!FileExists(full_name) || DosGetFAttr(full_name, attributes) != kDosOk) {
-    MessageBeep(0);
-    WriteTwoLines("Error", "I cannot find " + typed_name);
+    program.Beep();
+    program.ReportTwoLines("Error", "I cannot find " + typed_name);
     return;
   }
   std::string text = AttributeListText(attributes, "  ", "Read-Only;");
-  WriteTwoLines(typed_name, Trim(text).empty() ? "Current Attributes = NONE"
-                                               : "Current Attributes = " + text);
+  program.ReportTwoLines(typed_name, Trim(text).empty() ? "Current Attributes = NONE"
+                                                        : "Current Attributes = " + text);
 }
 
 // Changes every file matching `pattern`; the report shows the last file's attributes.
-void ChangeMatchingFiles(const std::vector<std::string>& words) {
+void ChangeMatchingFiles(ProgramInterface& program, const std::vector<std::string>& words) {
   AttributeOperators operators;
   for (size_t i = 0; i + 1 < words.size(); ++i) ReadOperatorWord(words[i], operators);
   const std::string pattern = Trim(words.back());
   SearchRec rec;
   if (DosFindFirst(pattern, kFilesOnly, rec) != kDosOk) {
-    MessageBeep(0);
-    WriteTwoLines(pattern, " I cannot any file of the above description ");
+    program.Beep();
+    program.ReportTwoLines(pattern, " I cannot any file of the above description ");
     return;
   }
   const std::string directory = AddBackslash(DirectoryPart(pattern));
@@ -76,20 +79,21 @@ void ChangeMatchingFiles(const std::vector<std::string>& words) {
     DosGetFAttr(path, last);
   } while (DosFindNext(rec) == kDosOk);
   std::string text = AttributeListText(last, "  ", "Read Only;");
-  WriteTwoLines(pattern, Trim(text).empty() ? "New Attributes = NONE" : "New Attributes = " + text);
+  program.ReportTwoLines(pattern,
+                         Trim(text).empty() ? "New Attributes = NONE" : "New Attributes = " + text);
 }
 }  // namespace
 
-void ChangeAttributes(std::string_view argument) {
+void ChangeAttributes(ProgramInterface& program, std::string_view argument) {
   std::string trimmed = Trim(argument);
   if (trimmed.empty()) {
-    ShowSyntax();
+    ShowSyntax(program);
     return;
   }
   std::vector<std::string> words = ArgumentWords(trimmed);
   if (words.size() == 1) {
-    ShowAttributes(trimmed, words.back());
+    ShowAttributes(program, trimmed, words.back());
   } else {
-    ChangeMatchingFiles(words);
+    ChangeMatchingFiles(program, words);
   }
 }

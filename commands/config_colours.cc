@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "commands/command_context.h"
+#include "commands/program_interface.h"
 #include "commands/system_limits.h"
 #include "commands/windows_settings.h"
 #include "foundation/console.h"
@@ -16,19 +16,21 @@ namespace {
 constexpr std::array<std::string_view, 3> kColourKeys = {"TEXT-COLOR", "TEXT-BACKGROUND",
                                                          "WALLPAPER"};
 
-std::string ReadColour(std::string_view key) {
-  return GetPrivateProfileString("NUV", key, "", kColourReadMax + 1, Context().SettingsPath);
+std::string ReadColour(std::string_view key, std::string_view settings_path) {
+  return GetPrivateProfileString("NUV", key, "", kColourReadMax + 1, settings_path);
 }
 
 }  // namespace
 
-void ShowColours() {
-  WriteTwoLines("System Colors", "   Text Color      = " + ReadColour(kColourKeys[0]) +
-                                     "\r   Text Background = " + ReadColour(kColourKeys[1]) +
-                                     "\r   Wallpaper       = " + ReadColour(kColourKeys[2]));
+void ShowColours(ProgramInterface& program) {
+  const std::string& settings = program.SettingsPath();
+  program.ReportTwoLines("System Colors",
+                         "   Text Color      = " + ReadColour(kColourKeys[0], settings) +
+                             "\r   Text Background = " + ReadColour(kColourKeys[1], settings) +
+                             "\r   Wallpaper       = " + ReadColour(kColourKeys[2], settings));
 }
 
-void SetColours(std::string_view rest) {
+void SetColours(ProgramInterface& program, std::string_view rest) {
   if (rest.empty()) {
     MessageBeep(0);
     WriteTwoLines("\"COLOR\"",
@@ -40,7 +42,7 @@ void SetColours(std::string_view rest) {
     const std::string value = Limit(Trim(words.Word(i + 1)), kColourValueMax);
     if (value.empty()) continue;  // a missing colour keeps its key
     // A write that fails shows in the values read back below.
-    (void)WritePrivateProfileString("nuv", kColourKeys[i], value, Context().SettingsPath);
+    (void)WritePrivateProfileString("nuv", kColourKeys[i], value, program.SettingsPath());
   }
-  ShowColours();
+  ShowColours(program);
 }

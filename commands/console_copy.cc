@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "commands/text_commands.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -16,12 +17,12 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // Collects numbered lines until an end marker or the hundredth line; the end marker
 // itself is not kept.
-std::vector<std::string> ReadTypedLines() {
+std::vector<std::string> ReadTypedLines(ProgramInterface& program) {
   std::vector<std::string> lines;
   lines.reserve(kTypedTextLinesMax);
   while (lines.size() < kTypedTextLinesMax) {
-    ConsoleWrite(PadRight(std::to_string(lines.size() + 1), 3));
-    std::string line = Limit(ConsoleReadLine(), kTypedTextLineMax);
+    program.Write(PadRight(std::to_string(lines.size() + 1), 3));
+    std::string line = Limit(program.ReadLine(kTypedLineCapacity), kTypedTextLineMax);
     if (IsEndOfInputLine(line)) break;
     lines.push_back(std::move(line));
   }
@@ -45,43 +46,46 @@ bool IsEndOfInputLine(std::string_view line) {
   return upper == "." || upper == "END";
 }
 
-void CopyConsoleToFile(std::string_view target) {
+void CopyConsoleToFile(ProgramInterface& program, std::string_view target) {
   std::string name = Limit(Trim(target), kCommandLineMax);
   if (name.empty()) {
-    ReportLine("No file name supplied!");
+    program.ReportProblem("No file name supplied!");
     return;
   }
   if (HasWildcards(name)) {
-    ReportLine("Do not use Wild Cards in " + Quoted("COPY CON"));
+    program.ReportProblem("Do not use Wild Cards in " + Quoted("COPY CON"));
     return;
   }
   // The question is asked whatever CONFIRM-OVERWRITES says: typing a new text over a
   // file is never what a user does by accident. FileExists turns the name into the
   // full path that the rest of the command shows.
   if (!IsPrinterName(name) && FileExists(name)) {
-    MessageBeep(0);
-    if (!AskYesNo(Quoted(name), " This file already exists! Should I\r        OVERWRITE it?")) return;
+    program.Beep();
+    if (!program.Ask(Question::kYesNo, Quoted(name),
+                     " This file already exists! Should I\r        OVERWRITE it?")) {
+      return;
+    }
   }
   const bool device = DosIsDeviceName(name);
   if (!device) DosSetFAttr(name, kAttrArchive);  // clears ReadOnly so the create succeeds
   DosFile file;
   if (file.Create(name) != kDosOk) {
-    ReportLine("I am unable to open " + name);
+    program.ReportProblem("I am unable to open " + name);
     return;
   }
-  ConsoleWriteLine("Enter the text for file: " + name);
-  ConsoleWriteLine("Type a DOT (" + Quoted(".") + ") on an empty line to finish.");
-  ConsoleWriteLine("-----------------------");
-  ConsoleWriteLine("");
-  std::vector<std::string> lines = ReadTypedLines();
+  program.WriteLine("Enter the text for file: " + name);
+  program.WriteLine("Type a DOT (" + Quoted(".") + ") on an empty line to finish.");
+  program.WriteLine("-----------------------");
+  program.WriteLine("");
+  std::vector<std::string> lines = ReadTypedLines(program);
   if (lines.empty()) {
     file.Close();
     if (!device) DosErase(name);
     return;
   }
   if (!WriteAndClose(file, lines)) {
-    ReportLine("Error Closing " + name + ". File may be incomplete!");
+    program.ReportProblem("Error Closing " + name + ". File may be incomplete!");
     return;
   }
-  ConsoleWriteLine(name + " created, with " + std::to_string(lines.size()) + " lines of text");
+  program.WriteLine(name + " created, with " + std::to_string(lines.size()) + " lines of text");
 }

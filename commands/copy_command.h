@@ -3,4 +3,6 @@
 
 #include <string_view>
 
-void RunCopyCommand(std::string_view rest, bool move);
+#include "commands/program_interface.h"
+
+void RunCopyCommand(ProgramInterface& program, std::string_view rest, bool move);

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "commands/command_context.h"
 #include "commands/copy_reports.h"
 #include "commands/copy_target.h"
 #include "commands/copy_transfer.h"
 #include "commands/copy_variant.h"
-#include "foundation/console.h"
+#include "commands/program_interface.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
 
@@ -18,7 +17,7 @@ namespace {
 int OpenSource(const CopyVariant& variant, const std::string& source, uint8_t attributes,
                DosFile& file) {
   const bool read_only =
-      variant.source_always_read_only || (attributes & kAttrReadOnly) != 0;
+      variant.source_access == SourceAccess::kAlwaysReadOnly || (attributes & kAttrReadOnly) != 0;
   if (!read_only) return file.Open(source);
   const uint8_t saved_mode = DosGetFileMode();
   DosSetFileMode(0);
@@ -28,7 +27,7 @@ int OpenSource(const CopyVariant& variant, const std::string& source, uint8_t at
 }
 
 int OpenTarget(const CopyVariant& variant, const CopyPlan& plan, DosFile& file) {
-  if (!plan.print || variant.prepares_printer_target) {
+  if (!plan.print || variant.printer_target == PrinterTarget::kPrepared) {
     DosSetFAttr(plan.target, kAttrArchive);  // clears ReadOnly, Hidden, System
   }
   // A printer device is opened for writing like a file, never created.
@@ -36,28 +35,38 @@ int OpenTarget(const CopyVariant& variant, const CopyPlan& plan, DosFile& file) 
   return file.Create(plan.target);
 }
 
-bool ConfirmOverwrite(const std::string& target) {
-  MessageBeep(0);
-  return AskYesNo(InQuoteMarks(target),
-                  " This file already exists! Should I\r        OVERWRITE it?");
+// False when an existing target must stay as it is.
+bool MayOverwrite(ProgramInterface& program, const CopyVariant& variant, const CopyPlan& plan) {
+  if (variant.overwrite_question == OverwriteQuestion::kNever || plan.print ||
+      !program.Settings().ConfirmOverwrites) {
+    return true;
+  }
+  std::string existing = plan.target;
+  return !FileExists(existing) || program.Confirm(ReportId::kCopyOverwriteQuestion, plan.target);
 }
 
-bool RunCopy(const CopyVariant& variant, std::string_view source_name,
+void AnnounceCopy(ProgramInterface& program, const CopyVariant& variant, const CopyPlan& plan,
+                  bool announce) {
+  if (variant.announce != CopyAnnounce::kAnnounced) return;
+  if (plan.print) {
+    program.Announce("Printing " + plan.source + "...", true);
+  } else if (announce) {
+    program.Announce("Copying " + plan.source + "...", false);
+  }
+}
+
+bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_view source_name,
              std::string_view target_name, bool announce) {
   CopyPlan plan;
-  if (!PlanCopy(variant, source_name, target_name, plan)) return false;
+  if (!PlanCopy(program, variant, source_name, target_name, plan)) return false;
   const CopyReportNames names{plan.source, plan.target};
-
-  if (variant.asks_before_overwrite && !plan.print && Context().ConfirmOverwrites) {
-    std::string existing = plan.target;
-    if (FileExists(existing) && !ConfirmOverwrite(plan.target)) return false;
-  }
+  if (!MayOverwrite(program, variant, plan)) return false;
 
   uint8_t attributes = 0;
   DosGetFAttr(plan.source, attributes);
   DosFile source;
   if (OpenSource(variant, plan.source, attributes, source) != kDosOk) {
-    ShowCopyReport(variant, CopyReport::kCannotOpenSource, names);
+    ShowCopyReport(program, variant, ReportId::kCopyCannotOpenSource, names);
     return false;
   }
   FileStamp stamp;
@@ -66,15 +75,10 @@ bool RunCopy(const CopyVariant& variant, std::string_view source_name,
   DosFile target;
   if (OpenTarget(variant, plan, target) != kDosOk) {
     source.Close();
-    ShowCopyReport(variant, CopyReport::kCannotCreateTarget, names);
+    ShowCopyReport(program, variant, ReportId::kCopyCannotCreateTarget, names);
     return false;
   }
-
-  if (variant.announces && plan.print) {
-    ConsoleWriteLine("Printing " + plan.source + "...");
-  } else if (variant.announces && announce) {
-    ConsoleWriteLine("Copying " + plan.source + "...");
-  }
+  AnnounceCopy(program, variant, plan, announce);
 
   TransferCounts counts = TransferBlocks(
       [&source](void* buffer, size_t count, size_t& done) {
@@ -83,19 +87,21 @@ bool RunCopy(const CopyVariant& variant, std::string_view source_name,
       [&target](const void* buffer, size_t count, size_t& done) {
         return target.Write(buffer, count, done);
       },
-      variant.buffer_size, variant.pumps_before_read, [] { ProcessPendingMessages(); });
+      variant.buffer_size, variant.pumping == TransferPumping::kAroundEveryBlock,
+      [&program] { program.ProcessPendingMessages(); });
 
-  // The box variant only learns of a failed loop when it closes the source.
-  if (counts.error != 0 && !variant.error_seen_at_source_close) {
+  // The boxed copy only learns of a failed loop when it closes the source.
+  const bool seen_at_close = variant.error_seen == TransferErrorSeen::kAtSourceClose;
+  if (counts.error != 0 && !seen_at_close) {
     source.Close();
     target.Close();
-    ShowCopyReport(variant, CopyReport::kTransferError, names);
+    ShowCopyReport(program, variant, ReportId::kCopyTransferError, names);
     return false;
   }
   const int close_error = source.Close();
-  if (variant.error_seen_at_source_close && (counts.error != 0 || close_error != kDosOk)) {
+  if (seen_at_close && (counts.error != 0 || close_error != kDosOk)) {
     target.Close();
-    ShowCopyReport(variant, CopyReport::kTransferError, names);
+    ShowCopyReport(program, variant, ReportId::kCopyTransferError, names);
     return false;
   }
 
@@ -105,9 +111,9 @@ bool RunCopy(const CopyVariant& variant, std::string_view source_name,
   DosSetFAttr(plan.target, attributes);  // a read-only source gives a read-only copy
 
   if (counts.bytes_read != counts.bytes_written) {
-    BeepForCopyReport(variant, CopyReport::kSizesDiffer);
-    DeleteMatchingFiles(plan.target, false);
-    WriteCopyReport(variant, CopyReport::kSizesDiffer, names);
+    program.Beep();  // before the bad copy goes, whichever way the report is shown
+    DeleteMatchingFiles(program, plan.target, false);
+    ShowCopyReport(program, variant, ReportId::kCopySizesDiffer, names);
     return false;
   }
   return true;
@@ -115,15 +121,22 @@ bool RunCopy(const CopyVariant& variant, std::string_view source_name,
 
 }  // namespace
 
-bool CopyOneFile(std::string_view source, std::string_view target, bool announce) {
-  return RunCopy(kConsoleCopy, source, target, announce);
+bool CopyOneFile(ProgramInterface& program, std::string_view source, std::string_view target,
+                 bool announce) {
+  return RunCopy(program, kConsoleCopy, source, target, announce);
 }
 
-uint16_t CopyFileBoxed(std::string_view source, std::string_view target) {
+bool CopyFileWithVariant(ProgramInterface& program, const CopyVariant& variant,
+                         std::string_view source, std::string_view target) {
+  return RunCopy(program, variant, source, target, true);
+}
+
+uint16_t CopyFileBoxed(ProgramInterface& program, std::string_view source,
+                       std::string_view target) {
   if (HasWildcards(target)) {
-    MessageBeep(0);
-    WarningBox("ERROR", "Wild cards are not allowed in TARGET file name!");
+    program.Beep();
+    program.WarningBox("ERROR", "Wild cards are not allowed in TARGET file name!");
     return 0;
   }
-  return RunCopy(kBoxedCopy, source, target, false) ? 1 : 0;
+  return RunCopy(program, kBoxedCopy, source, target, false) ? 1 : 0;
 }

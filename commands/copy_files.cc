@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_context.h"
 #include "commands/copy_engine.h"
 #include "commands/copy_reports.h"
 #include "commands/copy_search.h"
-#include "foundation/console.h"
+#include "commands/program_interface.h"
 #include "foundation/limits.h"
 #include "foundation/settings.h"
 #include "foundation/text.h"
@@ -17,54 +16,53 @@ namespace {
 
 constexpr std::string_view kNoSuchFiles = " I cannot any file of the above description ";
 
-bool ConfirmMove(const std::string& source, const std::string& target) {
-  MessageBeep(0);
+bool ConfirmMove(ProgramInterface& program, const std::string& source, const std::string& target) {
+  program.Beep();
   const std::string caption = "MOVE " + InQuoteMarks(source) + " to " + target;
   const std::string_view first = FileNamePart(source) == "*.*"
                                      ? "All the files WILL be deleted after copying!"
                                      : "These files WILL be deleted after copying!";
-  return AskYesNoModal(caption, std::string(first) + "\r Should I continue anyway?");
+  return program.Ask(Question::kSystemModal, caption,
+                     std::string(first) + "\r Should I continue anyway?");
 }
 
 // When a source finds nothing, its directory part may be a directory alias. Returns
 // the files found there (and the source rewritten into the alias directory), or
 // nothing after reporting.
-std::vector<std::string> FindFilesThroughAlias(std::string& source) {
-  std::string alias = ReadSetting(DirectoryPart(source), Context().SettingsPath);
+std::vector<std::string> FindFilesThroughAlias(ProgramInterface& program, std::string& source) {
+  std::string alias = ReadSetting(DirectoryPart(source), program.SettingsPath());
   if (!DirectoryExists(alias)) {
-    MessageBeep(0);
+    program.Beep();
     if (!alias.empty()) {
-      ShowBox(alias, "This ALIAS directory does not exist", kMbIconExclamation);
+      program.ShowBox(alias, "This ALIAS directory does not exist", BoxIcon::kExclamation);
     } else {
-      ShowBox(Trim(source), kNoSuchFiles, kMbIconExclamation);
+      program.ShowBox(Trim(source), kNoSuchFiles, BoxIcon::kExclamation);
     }
     return {};
   }
   source = AddBackslash(alias) + FileNamePart(source);
   std::vector<std::string> names = FindPlainFiles(Trim(source));
-  if (names.empty()) {
-    MessageBeep(0);
-    WriteTwoLines(Trim(source), kNoSuchFiles);
-  }
+  if (names.empty()) program.Report(ReportId::kCopyNoneThroughAlias, Trim(source));
   return names;
 }
 
 }  // namespace
 
-uint16_t CopyFiles(std::string_view source_in, std::string_view target_in, bool move) {
+uint16_t CopyFiles(ProgramInterface& program, std::string_view source_in,
+                   std::string_view target_in, bool move) {
   std::string source = Limit(source_in, kCommandLineMax);
   std::string target = Limit(target_in, kCommandLineMax);
   uint16_t count = 0;
-  if (move && !ConfirmMove(source, target)) return 0;
+  if (move && !ConfirmMove(program, source, target)) return 0;
 
   std::vector<std::string> names = FindPlainFiles(Trim(source));
-  if (names.empty()) names = FindFilesThroughAlias(source);
+  if (names.empty()) names = FindFilesThroughAlias(program, source);
 
   const std::string directory = DirectoryPart(source);
   for (const std::string& found : names) {
     const std::string name = directory.empty() ? found : AddBackslash(directory) + found;
     if (!directory.empty() && Trim(target).empty()) target = CurrentDirectory();
-    if (!CopyOneFile(name, target, true)) continue;
+    if (!CopyOneFile(program, name, target, true)) continue;
     ++count;
     if (move) {
       DosSetFAttr(name, kAttrArchive);

@@ -5,5 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "commands/program_interface.h"
+
 // Returns the count of files copied.
-uint16_t CopyFiles(std::string_view source, std::string_view target, bool move);
+uint16_t CopyFiles(ProgramInterface& program, std::string_view source, std::string_view target,
+                   bool move);

@@ -1,22 +1,13 @@
-// The problems the copy engine reports, in the console and the box wording.
+// The problems the single-file copy engine reports. A copy that reports through its
+// program hands the report to the program's table (the shell writes console lines);
+// the boxed copy shows the boxes below, the same in every program.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "commands/copy_variant.h"
-
-enum class CopyReport {
-  kSourceNotFound,
-  kNoTarget,
-  kSameFilesEarly,
-  kSameFilesLate,
-  kNoSpace,
-  kCannotOpenSource,
-  kCannotCreateTarget,
-  kTransferError,
-  kSizesDiffer,
-};
+#include "commands/program_interface.h"
 
 // `source` and `target` as the engine holds them when the problem shows.
 struct CopyReportNames {
@@ -24,13 +15,8 @@ struct CopyReportNames {
   std::string target;
 };
 
-// The beep that opens a report (the console's transfer error has none).
-void BeepForCopyReport(const CopyVariant& variant, CopyReport report);
-// The report itself, without its beep.
-void WriteCopyReport(const CopyVariant& variant, CopyReport report,
-                     const CopyReportNames& names);
-// Beep, then the report.
-void ShowCopyReport(const CopyVariant& variant, CopyReport report,
+// The report `id` (one of the kCopy... reports of the engine), with its beep.
+void ShowCopyReport(ProgramInterface& program, const CopyVariant& variant, ReportId id,
                     const CopyReportNames& names);
 
 // S with a double quote before and after.

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "commands/command_context.h"
 #include "commands/copy_directory_guard.h"
 #include "commands/copy_reports.h"
+#include "commands/program_interface.h"
 #include "foundation/limits.h"
 #include "foundation/settings.h"
 #include "foundation/text.h"
@@ -35,17 +35,19 @@ bool SameFileOnDisk(std::string_view source, std::string_view target) {
 
 // A target that names a directory, or for the console a directory alias, becomes a
 // path inside it. The current directory is put back afterwards.
-void ResolveDirectoryTarget(const CopyVariant& variant, const std::string& source,
-                            std::string& target) {
+void ResolveDirectoryTarget(ProgramInterface& program, const CopyVariant& variant,
+                            const std::string& source, std::string& target) {
   CurrentDirectoryGuard back;
   back.AlsoKeep(target);
   if (DosChDir(target) == kDosOk) {
     target = AddBackslash(CurrentDirectory());
-    if (variant.directory_target_named) target += FileNamePart(source);
+    if (variant.directory_target == DirectoryTarget::kNameAppendedAtOnce) {
+      target += FileNamePart(source);
+    }
     return;
   }
-  if (!variant.directory_alias_target) return;
-  std::string alias = ReadSetting(target, Context().SettingsPath);
+  if (variant.alias_target != AliasTarget::kLookedUp) return;
+  std::string alias = ReadSetting(target, program.SettingsPath());
   if (DirectoryExists(alias)) target = AddBackslash(alias);
 }
 
@@ -73,22 +75,22 @@ uint64_t FileSizeFull(std::string_view name) {
   return rec.size;
 }
 
-bool PlanCopy(const CopyVariant& variant, std::string_view source_in,
+bool PlanCopy(ProgramInterface& program, const CopyVariant& variant, std::string_view source_in,
               std::string_view target_in, CopyPlan& plan) {
   std::string source = Limit(source_in, kCommandLineMax);
   std::string target = Limit(target_in, kCommandLineMax);
   const std::string device = PrinterDeviceOf(target);
 
   if (!FileExists(source)) {
-    ShowCopyReport(variant, CopyReport::kSourceNotFound, {source, target});
+    ShowCopyReport(program, variant, ReportId::kCopySourceNotFound, {source, target});
     return false;
   }
   if (target.empty()) {
-    ShowCopyReport(variant, CopyReport::kNoTarget, {source, target});
+    ShowCopyReport(program, variant, ReportId::kCopyNoTarget, {source, target});
     return false;
   }
   if (target == source) {
-    ShowCopyReport(variant, CopyReport::kSameFilesEarly, {source, target});
+    ShowCopyReport(program, variant, ReportId::kCopySameFilesEarly, {source, target});
     return false;
   }
   source = ExpandPath(source);
@@ -96,7 +98,7 @@ bool PlanCopy(const CopyVariant& variant, std::string_view source_in,
   if (target.front() == '\\' && !current.empty()) {
     target = std::string(1, current.front()) + ":" + target;
   }
-  ResolveDirectoryTarget(variant, source, target);
+  ResolveDirectoryTarget(program, variant, source, target);
 
   target = Trim(target);
   current = Trim(current);
@@ -107,12 +109,12 @@ bool PlanCopy(const CopyVariant& variant, std::string_view source_in,
                                : AddBackslash(target) + FileNamePart(source);
   }
   if (target == source) {
-    ShowCopyReport(variant, CopyReport::kSameFilesLate, {source, target});
+    ShowCopyReport(program, variant, ReportId::kCopySameFilesLate, {source, target});
     return false;
   }
   if (!StartsWithDrive(target)) target = ExpandPath(target);
   if (device.empty() && SameFileOnDisk(source, target)) {
-    ShowCopyReport(variant, CopyReport::kSameFilesLate, {source, target});
+    ShowCopyReport(program, variant, ReportId::kCopySameFilesLate, {source, target});
     return false;
   }
 
@@ -122,7 +124,7 @@ bool PlanCopy(const CopyVariant& variant, std::string_view source_in,
   const int drive = DriveNumberOf(target.front());
   const int64_t free_bytes = drive > 0 ? DosDiskFree(drive) : -1;
   if (free_bytes <= needed) {
-    ShowCopyReport(variant, CopyReport::kNoSpace, {source, target});
+    ShowCopyReport(program, variant, ReportId::kCopyNoSpace, {source, target});
     return false;
   }
 

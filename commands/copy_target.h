@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands/copy_variant.h"
+#include "commands/program_interface.h"
 
 struct CopyPlan {
   std::string source;  // full path of the source
@@ -17,8 +18,8 @@ struct CopyPlan {
 
 // Settles `plan` from the names as given; reports the problem and returns false
 // when the copy cannot go ahead. The current drive and directory are as before.
-bool PlanCopy(const CopyVariant& variant, std::string_view source, std::string_view target,
-              CopyPlan& plan);
+bool PlanCopy(ProgramInterface& program, const CopyVariant& variant, std::string_view source,
+              std::string_view target, CopyPlan& plan);
 
 // The printer device a target names ("LPT1".."LPT4", "PRN"), or "" when the target
 // is an ordinary name. The whole target counts: "LPT1:" is a file name.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "commands/tree_engine.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -11,15 +12,15 @@
 #include "platform/dos.h"
 
 namespace {
-void ShowSyntax() {
-  MessageBeep(0);
-  ShowBox("\"COPYTREE\"",
-          "Syntax = \r"
-          "     COPYTREE <Filespec> <Target Dir>\r"
-          "     All matching files in the source directory\r"
-          "     tree, and the directory tree structure,\r"
-          "     will be copied.",
-          kMbOk);
+void ShowSyntax(ProgramInterface& program) {
+  program.Beep();
+  program.ShowBox("\"COPYTREE\"",
+                  "Syntax = \r"
+                  "     COPYTREE <Filespec> <Target Dir>\r"
+                  "     All matching files in the source directory\r"
+                  "     tree, and the directory tree structure,\r"
+                  "     will be copied.",
+                  BoxIcon::kNone);
 }
 
 // Puts the current directory back when the command ends, whichever way it ends.
@@ -49,21 +50,22 @@ std::string FullPattern(std::string pattern) {
 }
 }  // namespace
 
-void CopyTreeCommand(std::string_view rest) {
+void CopyTreeCommand(ProgramInterface& program, std::string_view rest) {
   std::string pattern, target;
   SplitVerb(Trim(rest), pattern, target);
   pattern = Limit(Trim(pattern), kCommandLineMax);
   target = Limit(Trim(target), kCommandLineMax);
   if (pattern.empty() || target.empty()) {
-    ShowSyntax();
+    ShowSyntax(program);
     return;
   }
   pattern = FullPattern(pattern);
   DirectoryExists(target);  // an existing target becomes its full path
-  ConsoleWriteLine("");
+  program.WriteLine("");
   // The copy runs from the drive's root, so a relative target that does not exist yet
   // is created below the root.
   CurrentDirectoryRestorer restorer;
   DosChDir("\\");
-  TreeOperation(pattern, "COPY", target + " /S");
+  // The shell goes on whether or not the walk was stopped.
+  static_cast<void>(TreeOperation(program, pattern, "COPY", target + " /S"));
 }

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "commands/command_context.h"
 #include "commands/copy_engine.h"
 #include "commands/copy_reports.h"
 #include "commands/copy_write_check.h"
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
@@ -18,19 +18,19 @@ bool AnythingMatches(const std::string& pattern) {
 
 }  // namespace
 
-void DeleteCommand(std::string_view rest_in) {
+void DeleteCommand(ProgramInterface& program, std::string_view rest_in) {
   std::string rest = Trim(rest_in);
   if (rest.empty()) {
-    MessageBeep(0);
-    WriteTwoLines("ERROR", "You did not specify the file to delete!");
+    program.Beep();
+    program.ReportTwoLines("ERROR", "You did not specify the file to delete!");
     return;
   }
   const std::string start = CurrentDirectory();
   if (!AnythingMatches(rest)) {
-    WriteTwoLines("ERROR", "No matching file was found!");
+    program.ReportTwoLines("ERROR", "No matching file was found!");
     return;
   }
-  Context().BatchRunning = false;
+  program.Settings().BatchRunning = false;
 
   // A directory named alone means every file in it.
   if (DosChDir(rest) == kDosOk) {
@@ -43,8 +43,8 @@ void DeleteCommand(std::string_view rest_in) {
   const bool writable = PassesWriteTest(rest);
   DosChDir(start);
   if (!writable) return;  // a directory that cannot be written: nothing is said
-  ShowWaitCursor();
-  ConsoleWriteLine("Delete file(s): " + InQuoteMarks(rest));
-  const uint16_t deleted = DeleteMatchingFiles(rest, true);
-  ConsoleWriteLine(std::to_string(deleted) + " file(s) deleted.");
+  program.ShowWaitCursor();
+  program.WriteLine("Delete file(s): " + InQuoteMarks(rest));
+  const uint16_t deleted = DeleteMatchingFiles(program, rest, true);
+  program.WriteLine(std::to_string(deleted) + " file(s) deleted.");
 }

@@ -3,15 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "commands/command_context.h"
 #include "commands/dir_output.h"
 #include "commands/dir_place.h"
 #include "commands/dir_switches.h"
 #include "commands/dir_tables.h"
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "commands/tree_directory_guard.h"
 #include "commands/tree_engine.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
@@ -33,13 +32,12 @@ void CollectEntries(DirTables& tables, SearchRec& entry, const DirSwitches& swit
 
 }  // namespace
 
-void ListDirectory(std::string_view argument) {
-  ShowWaitCursor();
+void ListDirectory(ProgramInterface& program, std::string_view argument) {
+  program.ShowWaitCursor();
   DirListing listing;
   if (!ReserveDirTables(listing.tables)) {
-    MessageBeep(0);
-    WriteTwoLines("Memory Error", "Insufficient memory for directory listing");
-    ShowArrowCursor();
+    program.ShowArrowCursor();
+    program.Report(ReportId::kDirNoMemory);
     return;
   }
   std::string text = Trim(Limit(argument, kCommandLineMax));
@@ -47,26 +45,26 @@ void ListDirectory(std::string_view argument) {
   const WordList words{SplitWordsKeepCase(text)};
   const std::string spec = Limit(words.Word(1), kCommandLineMax);
   DirSwitches switches = ReadDirSwitches(words);
-  if (switches.wide) Context().WideListing = true;
-  switches.wide = Context().WideListing;
+  if (switches.wide) program.Settings().WideListing = true;
+  switches.wide = program.Settings().WideListing;
 
   // Every way out of DIR comes back to this directory.
   CurrentDirectoryGuard guard(spec);
   std::optional<DirPlace> place = ChooseDirPlace(spec);
   if (!place) {
-    MessageBeep(0);
     guard.Restore();
-    ShowArrowCursor();
-    ConsoleWriteLine(spec + " cannot be found");
+    program.ShowArrowCursor();
+    program.Report(ReportId::kDirCannotBeFound, spec);
     return;
   }
   listing.bytes_free = DosDiskFree(0);
 
   if (switches.subdirectories) {
-    ConsoleWriteLine(Trim(place->header));
-    ConsoleWrite("Please wait ... ");
-    ShowArrowCursor();
-    TreeOperation(place->pattern, "", "");
+    program.WriteLine(Trim(place->header));
+    program.Write("Please wait ... ");
+    program.ShowArrowCursor();
+    // The shell goes on whether or not the user ended the walk with ESC.
+    static_cast<void>(TreeOperation(program, place->pattern, "", ""));
     return;
   }
 
@@ -74,15 +72,14 @@ void ListDirectory(std::string_view argument) {
   if (DosFindFirst(place->pattern, kDirSearchMask, entry) != kDosOk) {
     guard.Restore();
     if (std::string full = spec; DirectoryExists(full)) {
-      ShowArrowCursor();
-      ConsoleWriteLine(full + " is an empty directory");
+      program.ShowArrowCursor();
+      program.Report(ReportId::kDirEmptyDirectory, full);
       return;
     }
-    place = AliasDirPlace(spec, words, Context().SettingsPath);
+    place = AliasDirPlace(spec, words, program.SettingsPath());
     if (!place) {
-      MessageBeep(0);
-      ShowArrowCursor();
-      ConsoleWriteLine("I cannot find " + spec);
+      program.ShowArrowCursor();
+      program.Report(ReportId::kDirCannotFind, spec);
       return;
     }
     const CurrentDirectoryGuard keep_alias_drive(place->directory);
@@ -96,18 +93,14 @@ void ListDirectory(std::string_view argument) {
   }
 
   if (listing.tables.Overfull()) {
-    MessageBeep(0);
-    const bool go_on = AskYesNoModal(
-        "Too Many Files!",
-        "There are more FILES/DIRECTORIES than I can display. Should I continue?");
-    if (!go_on) {
-      ShowArrowCursor();
-      ConsoleWriteLine("");
+    if (!program.Confirm(ReportId::kDirTooManyFiles)) {
+      program.ShowArrowCursor();
+      program.WriteLine("");
       return;
     }
   }
   SortDirTables(listing.tables);
-  ShowArrowCursor();
+  program.ShowArrowCursor();
   listing.header = place->header;
   listing.wide = switches.wide;
   listing.drive = UpCaseChar(place->directory.front());
@@ -115,8 +108,8 @@ void ListDirectory(std::string_view argument) {
 
   guard.Restore();  // a relative output name is taken from where DIR was started
   if (const std::optional<std::string> file = DirOutputFile(words)) {
-    WriteDirListingToFile(listing, *file);
+    WriteDirListingToFile(program, listing, *file);
   } else {
-    WriteDirListingToConsole(listing);
+    WriteDirListingToConsole(program, listing);
   }
 }

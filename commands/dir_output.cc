@@ -1,5 +1,6 @@
 #include "commands/dir_output.h"
 
+#include "commands/program_interface.h"
 #include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
@@ -15,27 +16,28 @@ inline constexpr std::string_view kFileLineEnd = "\r\n";
 // Counts the lines written to the console and asks to go on every 20 lines.
 class ConsolePager {
  public:
-  explicit ConsolePager(bool wide) : wide_(wide) {}
+  ConsolePager(ProgramInterface& program, bool wide) : program_(program), wide_(wide) {}
 
   // Writes one line or wide item. False when the user ended the listing with ESC.
   bool Put(const std::string& text) {
     if (wide_) {
-      ConsoleWrite(text);
+      program_.Write(text);
       if (++items_ % kWideItemsPerConsoleLine == 0) ++lines_;
     } else {
-      ConsoleWriteLine(text);
+      program_.WriteLine(text);
       ++lines_;
     }
     if (lines_ < kDirPageLines) return true;
     lines_ = 0;
-    if (wide_) ConsoleWriteLine("");
-    ConsoleWrite("Press ENTER to continue or ESC to end ... ");
-    const char key = ConsoleReadKey();
-    ConsoleWriteLine("");
+    if (wide_) program_.WriteLine("");
+    program_.Write("Press ENTER to continue or ESC to end ... ");
+    const char key = program_.ReadKey();
+    program_.WriteLine("");
     return key != kEscape;
   }
 
  private:
+  ProgramInterface& program_;
   bool wide_;
   size_t items_ = 0;
   int lines_ = 0;
@@ -75,10 +77,10 @@ std::vector<std::string> DirSummaryLines(const DirListing& listing) {
   return lines;
 }
 
-void WriteDirListingToConsole(const DirListing& listing) {
-  ConsoleWriteLine("");
-  ConsoleWriteLine(listing.header);
-  ConsolePager pager(listing.wide);
+void WriteDirListingToConsole(ProgramInterface& program, const DirListing& listing) {
+  program.WriteLine("");
+  program.WriteLine(listing.header);
+  ConsolePager pager(program, listing.wide);
   for (const DirItem& item : listing.tables.directories) {
     if (!pager.Put(item.text)) return;
   }
@@ -88,14 +90,15 @@ void WriteDirListingToConsole(const DirListing& listing) {
   // The last row of wide items is ended even when there are only directories, so
   // the summary starts on a line of its own.
   const bool any_items = !listing.tables.directories.empty() || !listing.tables.files.empty();
-  if (listing.wide && any_items) ConsoleWriteLine("");
-  for (const std::string& line : DirSummaryLines(listing)) ConsoleWriteLine(line);
+  if (listing.wide && any_items) program.WriteLine("");
+  for (const std::string& line : DirSummaryLines(listing)) program.WriteLine(line);
 }
 
-void WriteDirListingToFile(const DirListing& listing, const std::string& name) {
+void WriteDirListingToFile(ProgramInterface& program, const DirListing& listing,
+                           const std::string& name) {
   DosFile file;
   if (file.Create(name) != kDosOk) {
-    WriteTwoLines("ERROR", "I am unable to create the output file!");
+    program.Report(ReportId::kDirCannotCreateOutput);
     return;
   }
   const bool device = file.IsDevice();
@@ -118,5 +121,5 @@ void WriteDirListingToFile(const DirListing& listing, const std::string& name) {
   if (complete) return;
   file.Close();
   if (!device) DosErase(name);  // a listing cut short by a full disk is worse than none
-  ReportLine("I am unable to write to " + name);
+  program.Report(ReportId::kDirCannotWriteOutput, name);
 }

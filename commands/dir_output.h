@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/dir_tables.h"
+#include "commands/program_interface.h"
 
 struct DirListing {
   std::string header;    // " Directory of C:\WORK\*.*"
@@ -20,7 +21,8 @@ struct DirListing {
 // a label.
 std::vector<std::string> DirSummaryLines(const DirListing& listing);
 // Pages every 20 counted lines; ESC at the prompt ends the listing without summary.
-void WriteDirListingToConsole(const DirListing& listing);
+void WriteDirListingToConsole(ProgramInterface& program, const DirListing& listing);
 // Replaces `file` (a name relative to the current directory) with the listing. A
 // listing that cannot be written completely is reported and not left behind.
-void WriteDirListingToFile(const DirListing& listing, const std::string& file);
+void WriteDirListingToFile(ProgramInterface& program, const DirListing& listing,
+                           const std::string& file);

@@ -1,33 +1,35 @@
-// The file commands of the shell, as the dispatcher calls them. Each takes the
-// upper-cased, trimmed rest of the command line and returns nothing: results and
-// problems go to the console and to message boxes.
+// The file commands, as the dispatchers call them. Each takes the program it runs in
+// and the upper-cased, trimmed rest of the command line and returns nothing: results
+// and problems go through the program (console lines in the shell) and message boxes.
 #pragma once
 
 #include <string_view>
 
+#include "commands/program_interface.h"
+
 // Copy and delete family.
-void CopyCommand(std::string_view rest);    // COPY, CP (COPY CON included)
-void MoveCommand(std::string_view rest);    // MOVE (MOVE CON included)
-void PrintCommand(std::string_view rest);   // PRINT, LPR, LPT
-void RenameCommand(std::string_view rest);  // REN, RENAME, MV
-void DeleteCommand(std::string_view rest);  // DEL, ERASE, DELETE, RM
+void CopyCommand(ProgramInterface& program, std::string_view rest);    // COPY, CP, COPY CON
+void MoveCommand(ProgramInterface& program, std::string_view rest);    // MOVE, MOVE CON
+void PrintCommand(ProgramInterface& program, std::string_view rest);   // PRINT, LPR, LPT
+void RenameCommand(ProgramInterface& program, std::string_view rest);  // REN, RENAME, MV
+void DeleteCommand(ProgramInterface& program, std::string_view rest);  // DEL, ERASE, DELETE, RM
 
 // Directory listing: the argument as the dispatcher prepares it ("*.*" for an empty
 // rest, "*.* " + rest before ">", "*.*  " + rest before "/", else the rest).
-void ListDirectory(std::string_view argument);
+void ListDirectory(ProgramInterface& program, std::string_view argument);
 
-// Text family.
-void ShowTextFile(std::string_view name);   // MORE, TYPE
-void TypeToPrinter();                       // TYPEWRITE, TYPE-WRITE
-void CopyConsoleToFile(std::string_view name);
-void AddCommand(std::string_view rest);     // ADD, CAT, CONCAT, CONCANTENATE
+// Text family: MORE, TYPE; TYPEWRITE, TYPE-WRITE; COPY CON; ADD, CAT, CONCAT ...
+void ShowTextFile(ProgramInterface& program, std::string_view name);
+void TypeToPrinter(ProgramInterface& program);
+void CopyConsoleToFile(ProgramInterface& program, std::string_view name);
+void AddCommand(ProgramInterface& program, std::string_view rest);
 
-// Attribute family.
-void ChangeAttributes(std::string_view argument);  // ATTRIB
-void HideFiles(std::string_view pattern);          // HIDE, CONCEAL
-void RevealFiles(std::string_view pattern);        // UNHIDE, REVEAL
-void SetLabelCommand(std::string_view drive, std::string_view label);  // SETLABEL, LABEL
+// Attribute family: ATTRIB; HIDE, CONCEAL; UNHIDE, REVEAL; SETLABEL, LABEL.
+void ChangeAttributes(ProgramInterface& program, std::string_view argument);
+void HideFiles(ProgramInterface& program, std::string_view pattern);
+void RevealFiles(ProgramInterface& program, std::string_view pattern);
+void SetLabelCommand(ProgramInterface& program, std::string_view drive, std::string_view label);
 
-// Tree family.
-void TreeCommand(std::string_view verb, std::string_view rest);  // SEEK, LOCATE, DELTREE, NUKE
-void CopyTreeCommand(std::string_view rest);                     // COPYTREE
+// Tree family: SEEK, LOCATE, DELTREE, NUKE; COPYTREE.
+void TreeCommand(ProgramInterface& program, std::string_view verb, std::string_view rest);
+void CopyTreeCommand(ProgramInterface& program, std::string_view rest);

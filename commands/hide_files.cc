@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/command_context.h"
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
@@ -27,11 +27,12 @@ constexpr HideVariant kReveal = {"REVEAL FILE ERROR",
 
 bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
-void SetMatchingEntries(std::string_view argument, const HideVariant& variant) {
+void SetMatchingEntries(ProgramInterface& program, std::string_view argument,
+                        const HideVariant& variant) {
   const std::string pattern = Limit(Trim(argument), kCommandLineMax);
   if (pattern.empty()) {
-    MessageBeep(0);
-    WriteTwoLines(variant.error_title, variant.error_text);
+    program.Beep();
+    program.ReportTwoLines(variant.error_title, variant.error_text);
     return;
   }
   const std::string directory = AddBackslash(DirectoryPart(pattern));
@@ -45,10 +46,16 @@ void SetMatchingEntries(std::string_view argument, const HideVariant& variant) {
     if (IsDotEntry(rec.name)) continue;
     DosSetFAttr(directory + rec.name, variant.attributes);  // errors are ignored
   }
-  if (!Context().BatchRunning) ConsoleWriteLine(" " + std::to_string(count) + std::string(variant.report));
+  if (!program.Settings().BatchRunning) {
+    program.WriteLine(" " + std::to_string(count) + std::string(variant.report));
+  }
 }
 }  // namespace
 
-void HideFiles(std::string_view pattern) { SetMatchingEntries(pattern, kHide); }
+void HideFiles(ProgramInterface& program, std::string_view pattern) {
+  SetMatchingEntries(program, pattern, kHide);
+}
 
-void RevealFiles(std::string_view pattern) { SetMatchingEntries(pattern, kReveal); }
+void RevealFiles(ProgramInterface& program, std::string_view pattern) {
+  SetMatchingEntries(program, pattern, kReveal);
+}

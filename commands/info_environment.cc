@@ -1,7 +1,7 @@
 // SET, ENV: the DOS environment and the settings in force.
 #include <string>
 
-#include "commands/command_context.h"
+#include "commands/program_interface.h"
 #include "commands/system_limits.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -20,8 +20,9 @@ std::string YesNo(std::string_view key, std::string_view settings_path) {
 
 }  // namespace
 
-void ShowEnvironment(std::string_view prompt, std::string_view home_directory) {
-  const std::string& settings = Context().SettingsPath;
+void ShowEnvironment(ProgramInterface& program, std::string_view prompt,
+                     std::string_view home_directory) {
+  const std::string& settings = program.SettingsPath();
   const std::string confirm = YesNo("CONFIRM-OVERWRITES", settings);
   const std::string save_desktop = YesNo("SAVE-DESKTOP", settings);
   const std::string back_up = YesNo("BACK-UP-INI-FILES", settings);

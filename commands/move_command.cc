@@ -1,4 +1,6 @@
 #include "commands/copy_command.h"
 #include "commands/file_commands.h"
 
-void MoveCommand(std::string_view rest) { RunCopyCommand(rest, true); }
+void MoveCommand(ProgramInterface& program, std::string_view rest) {
+  RunCopyCommand(program, rest, true);
+}

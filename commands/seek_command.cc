@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "commands/tree_engine.h"
 #include "foundation/console.h"
 #include "foundation/text.h"
@@ -16,50 +17,52 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 bool IsDeleteTreeVerb(std::string_view verb) { return verb == "DELTREE" || verb == "NUKE"; }
 
-void ShowMissingArgument(std::string_view verb) {
-  MessageBeep(0);
+void ShowMissingArgument(ProgramInterface& program, std::string_view verb) {
+  program.Beep();
   if (IsDeleteTreeVerb(verb)) {
-    ShowBox(Quoted("DELTREE"), "Syntax = \rDELTREE <directoryname> ", kMbIconAsterisk);
+    program.ShowBox(Quoted("DELTREE"), "Syntax = \rDELTREE <directoryname> ",
+                    BoxIcon::kInformation);
   } else {
-    ShowBox("ERROR", " What file do I look for? ", kMbIconExclamation);
+    program.ShowBox("ERROR", " What file do I look for? ", BoxIcon::kExclamation);
   }
 }
 
 // The two questions before a tree is removed. On consent `pattern` becomes every file
 // of the directory; false when the command ends.
-bool ConfirmTreeRemoval(std::string& pattern) {
-  MessageBeep(0);
+bool ConfirmTreeRemoval(ProgramInterface& program, std::string& pattern) {
+  program.Beep();
   if (!DirectoryExists(pattern)) {  // on success the pattern becomes the full path
-    ShowBox(pattern, "This is an invalid directory.", kMbIconHand);
+    program.ShowBox(pattern, "This is an invalid directory.", BoxIcon::kStop);
     return false;
   }
   if (pattern.size() == 3) {  // "C:\": a drive's root
-    ShowBox(pattern, "I will NEVER nuke a ROOT directory.", kMbIconHand);
+    program.ShowBox(pattern, "I will NEVER nuke a ROOT directory.", BoxIcon::kStop);
     return false;
   }
-  if (!AskYesNoModal(pattern, "ALL files in the directory tree\rwill be DELETED!!! Continue?")) {
+  if (!program.Ask(Question::kSystemModal, pattern,
+                   "ALL files in the directory tree\rwill be DELETED!!! Continue?")) {
     return false;
   }
-  MessageBeep(0);
-  if (!AskYesNo(pattern,
-                "Are you sure you want to delete\rALL files in this directory?\r"
-                "THIS IS A VERY DRASTIC PROCESS!")) {
+  program.Beep();
+  if (!program.Ask(Question::kYesNo, pattern,
+                   "Are you sure you want to delete\rALL files in this directory?\r"
+                   "THIS IS A VERY DRASTIC PROCESS!")) {
     return false;
   }
   pattern = AddBackslash(pattern) + "*.*";
   return true;
 }
 
-void AnnounceDeletion(std::string_view pattern) {
-  ConsoleWriteLine("ALL files matching " + Quoted(pattern) + " will be DELETED.");
-  ConsoleWriteLine(kScanning);
-  ConsoleWriteLine("");
+void AnnounceDeletion(ProgramInterface& program, std::string_view pattern) {
+  program.WriteLine("ALL files matching " + Quoted(pattern) + " will be DELETED.");
+  program.WriteLine(kScanning);
+  program.WriteLine("");
 }
 }  // namespace
 
-void TreeCommand(std::string_view verb, std::string_view rest) {
+void TreeCommand(ProgramInterface& program, std::string_view verb, std::string_view rest) {
   if (Trim(rest).empty()) {
-    ShowMissingArgument(verb);
+    ShowMissingArgument(program, verb);
     return;
   }
   std::string pattern, remainder;
@@ -82,34 +85,39 @@ void TreeCommand(std::string_view verb, std::string_view rest) {
   // The first applicable question only: the tree-removal questions win over those of
   // the options, so DELTREE X /COPY Y asks to delete and then copies.
   if (flag == kNukeFlag) {
-    if (!ConfirmTreeRemoval(pattern)) return;
+    if (!ConfirmTreeRemoval(program, pattern)) return;
   } else if (remove) {
-    MessageBeep(0);
-    if (!AskYesNo(pattern, "ALL matching files will be DELETED. Continue?")) return;
-  } else if (copy) {
-    if (words.Count() < 2) {
-      ShowBox("ERROR", "No target directory is specified.", kMbIconHand);
+    program.Beep();
+    if (!program.Ask(Question::kYesNo, pattern, "ALL matching files will be DELETED. Continue?")) {
       return;
     }
-    MessageBeep(0);
-    if (!AskYesNo(pattern, "ALL matching files will be COPIED. Continue?")) return;
+  } else if (copy) {
+    if (words.Count() < 2) {
+      program.ShowBox("ERROR", "No target directory is specified.", BoxIcon::kStop);
+      return;
+    }
+    program.Beep();
+    if (!program.Ask(Question::kYesNo, pattern, "ALL matching files will be COPIED. Continue?")) {
+      return;
+    }
   }
 
+  // The shell does not use the walk's result: it goes on to the prompt either way.
   if (copy) {
-    ConsoleWriteLine("ALL files matching " + Quoted(pattern));
-    ConsoleWriteLine("will be Copied to " + target);
-    ConsoleWriteLine("");
-    ConsoleWriteLine(kScanning);
-    ConsoleWriteLine("");
-    TreeOperation(pattern, "COPY", target + " " + flag);
+    program.WriteLine("ALL files matching " + Quoted(pattern));
+    program.WriteLine("will be Copied to " + target);
+    program.WriteLine("");
+    program.WriteLine(kScanning);
+    program.WriteLine("");
+    static_cast<void>(TreeOperation(program, pattern, "COPY", target + " " + flag));
   } else if (remove) {
-    AnnounceDeletion(pattern);
-    TreeOperation(pattern, "DELETE", "");
+    AnnounceDeletion(program, pattern);
+    static_cast<void>(TreeOperation(program, pattern, "DELETE", ""));
   } else if (flag == kNukeFlag) {
-    AnnounceDeletion(pattern);
-    TreeOperation(pattern, "DELETE", "DELETE-TREE");
+    AnnounceDeletion(program, pattern);
+    static_cast<void>(TreeOperation(program, pattern, "DELETE", "DELETE-TREE"));
   } else {
-    ConsoleWriteLine(kScanning);
-    TreeOperation(pattern, "", "");
+    program.WriteLine(kScanning);
+    static_cast<void>(TreeOperation(program, pattern, "", ""));
   }
 }

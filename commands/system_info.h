@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/program_interface.h"
+
 // The program and its version, as the window title and the About box show them.
 inline constexpr std::string_view kProgramTitle = "NUV  v6.30  - \"HOX\" Edition";
 // The caption of the credits box (WHO, YOU, ME) and its text.
@@ -35,6 +37,7 @@ void ShowAboutBox(const SystemFacts& facts);  // ABOUT, ID, VER
 void ShowMemory(const SystemFacts& facts);    // MEM
 // SET, ENV: the environment and the settings in force. `prompt` and `home_directory`
 // are the running program's.
-void ShowEnvironment(std::string_view prompt, std::string_view home_directory);
+void ShowEnvironment(ProgramInterface& program, std::string_view prompt,
+                     std::string_view home_directory);
 void FreeCommand(std::string_view rest);  // FREE
 void ShowCredits();                       // WHO, YOU, ME

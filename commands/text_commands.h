@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "commands/program_interface.h"
 #include "platform/dos.h"
 
 // Appends the file `to_add` to the end of `add_to`. Both must exist; neither name may
 // hold wildcards. Refusals are reported on the console and touch no file.
-void AppendFile(std::string_view to_add, std::string_view add_to);
+void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_view add_to);
 
 // True for the extensions TYPE refuses to show (programs, libraries, drivers).
 bool IsRefusedTextExtension(std::string_view extension);

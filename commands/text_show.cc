@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "commands/text_commands.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -17,11 +18,11 @@ constexpr std::array<std::string_view, 6> kRefusedExtensions = {"COM", "EXE", "T
                                                                  "OBJ", "DLL", "DRV"};
 
 // The key prompt between pages; false when the user chose to stop.
-bool WaitAfterPage() {
-  ConsoleWriteLine("");
-  ConsoleWrite("Press any key to continue, or ESC to end ... ");
-  char key = ConsoleReadKey();
-  ConsoleWriteLine("");
+bool WaitAfterPage(ProgramInterface& program) {
+  program.WriteLine("");
+  program.Write("Press any key to continue, or ESC to end ... ");
+  char key = program.ReadKey();
+  program.WriteLine("");
   return key != kEscape;
 }
 }  // namespace
@@ -34,34 +35,34 @@ bool IsRefusedTextExtension(std::string_view extension) {
   return false;
 }
 
-void ShowTextFile(std::string_view argument) {
+void ShowTextFile(ProgramInterface& program, std::string_view argument) {
   std::string name = Limit(Trim(argument), kCommandLineMax);
   if (name.empty()) {
-    ReportLine("No file name is supplied! ");
+    program.ReportProblem("No file name is supplied! ");
     return;
   }
   std::string full_path;
   if (!FindOnPath(name, full_path)) {
-    ReportLine("I cannot find " + name);
+    program.ReportProblem("I cannot find " + name);
     return;
   }
   std::string extension = ExtensionPart(name);
   if (IsRefusedTextExtension(extension)) {
-    ReportLine("I decline to process files with the extension " + extension);
+    program.ReportProblem("I decline to process files with the extension " + extension);
     return;
   }
   DosFile file;
   if (file.OpenMode(full_path, 0) != kDosOk) {  // text files are read with read-only access
-    ReportLine("I cannot open " + full_path);
+    program.ReportProblem("I cannot open " + full_path);
     return;
   }
   TextLineReader reader(file, kShownTextLineMax);
   int lines_on_page = 0;
   do {  // at least one line: an empty file shows one empty line
-    ConsoleWriteLine(ExpandTabs(reader.ReadLine(), kTabWidth));
+    program.WriteLine(ExpandTabs(reader.ReadLine(), kTabWidth));
     if (++lines_on_page == kLinesPerPage) {
       lines_on_page = 0;
-      if (!WaitAfterPage()) return;
+      if (!WaitAfterPage(program)) return;
     }
   } while (!reader.AtEnd());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/copy_engine.h"
+#include "commands/program_interface.h"
 #include "commands/tree_directory_guard.h"
 #include "commands/tree_engine.h"
 #include "commands/tree_listing_line.h"
@@ -43,31 +44,24 @@ struct TreeWalk {
   int page_lines = 0;
 };
 
-// The arrow pointer comes back on every way out once the hourglass is shown.
-struct WaitCursor {
-  WaitCursor() { ShowWaitCursor(); }
-  ~WaitCursor() { ShowArrowCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // Makes sure the copy target exists, creating one level when the user agrees.
 // False when the copy must not run.
-bool PrepareCopyTarget(std::string& target) {
+bool PrepareCopyTarget(ProgramInterface& program, std::string& target) {
   std::string full = target;
   if (DirectoryExists(full)) {
     target = full;
     return true;
   }
-  const bool create = AskYesNo("Attention", Quoted(target) + "\rThis directory cannot be found." +
-                                                "\rShould I create it? If you answer\r" +
-                                                Quoted("NO") + ", then I will stop now.");
+  const bool create = program.Ask(Question::kYesNo, "Attention",
+                                  Quoted(target) + "\rThis directory cannot be found." +
+                                      "\rShould I create it? If you answer\r" + Quoted("NO") +
+                                      ", then I will stop now.");
   if (!create) {
-    ConsoleWriteLine("File copy operation has been aborted.");
+    program.WriteLine("File copy operation has been aborted.");
     return false;
   }
   if (DosMkDir(target) != kDosOk) {
-    ConsoleWriteLine("I could not create the directory " + target);
+    program.WriteLine("I could not create the directory " + target);
     return false;
   }
   return true;
@@ -75,36 +69,37 @@ bool PrepareCopyTarget(std::string& target) {
 
 // A recursive copy from a drive's root copies flat instead, after a question (for
 // every file of the drive) or a notice. False when the user says No.
-bool RefuseRootTreeCopy(TreeWalk& walk) {
-  MessageBeep(0);
-  ConsoleWriteLine("");
+bool RefuseRootTreeCopy(ProgramInterface& program, TreeWalk& walk) {
+  program.Beep();
+  program.WriteLine("");
   if (walk.pattern == "*.*") {
-    const bool go_on = AskYesNoPlain(
-        Quoted(walk.start),
-        "You want to copy ALL the files on\rthis drive! This WILL cause a lot\r"
-        "of problems. Also, I will NOT create\rdirectories while copying the files.\r"
-        "Should I go on anyway?");
+    const bool go_on =
+        program.Ask(Question::kPlain, Quoted(walk.start),
+                    "You want to copy ALL the files on\rthis drive! This WILL cause a lot\r"
+                    "of problems. Also, I will NOT create\rdirectories while copying the files.\r"
+                    "Should I go on anyway?");
     if (!go_on) {
-      ConsoleWriteLine("");
-      ConsoleWriteLine("The COPYTREE process has been aborted.");
-      ConsoleWriteLine("");
+      program.WriteLine("");
+      program.WriteLine("The COPYTREE process has been aborted.");
+      program.WriteLine("");
       return false;
     }
   } else {
-    ConsoleWriteLine("Do not try to copy the tree of the ROOT directory");
-    ConsoleWriteLine("of a drive. I WILL copy the files, but without");
-    ConsoleWriteLine("creating any subdirectories on the target");
-    ConsoleWriteLine("drive/directory.");
+    program.WriteLine("Do not try to copy the tree of the ROOT directory");
+    program.WriteLine("of a drive. I WILL copy the files, but without");
+    program.WriteLine("creating any subdirectories on the target");
+    program.WriteLine("drive/directory.");
   }
   walk.request.mode = TreeMode::kFlatCopy;
-  ConsoleWriteLine("");
-  ConsoleWriteLine("Scanning directories ... ");
+  program.WriteLine("");
+  program.WriteLine("Scanning directories ... ");
   return true;
 }
 
 // The directory below the target that mirrors `directory` of the source tree,
 // created with its missing levels; the target itself when it cannot be made.
-std::string MirrorDirectory(const TreeWalk& walk, const std::string& directory) {
+std::string MirrorDirectory(ProgramInterface& program, const TreeWalk& walk,
+                            const std::string& directory) {
   std::string below = Trim(directory.substr(std::min(walk.start_length, directory.size())));
   if (below.empty()) return walk.request.target;
   if (below.front() == '\\') below.erase(0, 1);
@@ -114,30 +109,31 @@ std::string MirrorDirectory(const TreeWalk& walk, const std::string& directory) 
   if (DosMkDir(mirror) != kDosOk) MakeDirectoryPath(mirror);
   probe = mirror;
   if (DirectoryExists(probe)) return mirror;
-  ConsoleWriteLine("Could not create " + mirror + ". Will copy to " + walk.request.target);
-  ConsoleWriteLine("");
+  program.WriteLine("Could not create " + mirror + ". Will copy to " + walk.request.target);
+  program.WriteLine("");
   return walk.request.target;
 }
 
-WalkEnd CopyEntry(TreeWalk& walk, const std::string& directory, const SearchRec& entry,
-                  const std::string& full_name) {
+WalkEnd CopyEntry(ProgramInterface& program, TreeWalk& walk, const std::string& directory,
+                  const SearchRec& entry, const std::string& full_name) {
   walk.page_lines = 0;
   if (entry.attr & (kAttrDirectory | kAttrVolumeId)) {
     --walk.files;
     return WalkEnd::kNone;
   }
   const std::string target = walk.request.mode == TreeMode::kRecursiveCopy
-                                 ? MirrorDirectory(walk, directory)
+                                 ? MirrorDirectory(program, walk, directory)
                                  : walk.request.target;
-  ConsoleWrite("    Copying " + entry.name + " to " + target + " ... ");
-  const bool copied = CopyFileBoxed(full_name, target) == 1;
-  ConsoleWriteLine("");
+  program.Write("    Copying " + entry.name + " to " + target + " ... ");
+  const bool copied = CopyFileBoxed(program, full_name, target) == 1;
+  program.WriteLine("");
   if (copied) return WalkEnd::kNone;
-  ConsoleWriteLine("    " + Count(walk.files) + " files COPIED.");
+  program.WriteLine("    " + Count(walk.files) + " files COPIED.");
   return WalkEnd::kEnded;
 }
 
-WalkEnd DeleteEntry(TreeWalk& walk, const SearchRec& entry, const std::string& full_name) {
+WalkEnd DeleteEntry(ProgramInterface& program, TreeWalk& walk, const SearchRec& entry,
+                    const std::string& full_name) {
   walk.page_lines = 0;
   if (entry.name == "." || entry.name == ".." || (entry.attr & kAttrVolumeId)) {
     --walk.files;
@@ -146,21 +142,22 @@ WalkEnd DeleteEntry(TreeWalk& walk, const SearchRec& entry, const std::string& f
   // Subdirectories are counted but left to the directory removal (or kept).
   if (entry.attr & kAttrDirectory) return WalkEnd::kNone;
   if (walk.request.mode == TreeMode::kDelete) {
-    ConsoleWriteLine("    Deleting " + full_name + " ... ");
+    program.WriteLine("    Deleting " + full_name + " ... ");
   }
-  if (DeleteMatchingFiles(full_name, false) == 0) return WalkEnd::kStopped;
+  if (DeleteMatchingFiles(program, full_name, false) == 0) return WalkEnd::kStopped;
   return WalkEnd::kNone;
 }
 
 // The page prompt of a long listing. False when the user pressed ESC.
-bool PageOn() {
-  ConsoleWrite("Press ENTER to continue, or ESC to finish ... ");
-  if (ConsoleReadKey() == kEscape) return false;
-  ConsoleWriteLine("");
+bool PageOn(ProgramInterface& program) {
+  program.Write("Press ENTER to continue, or ESC to finish ... ");
+  if (program.ReadKey() == kEscape) return false;
+  program.WriteLine("");
   return true;
 }
 
-WalkEnd HandleEntry(TreeWalk& walk, const std::string& directory, const SearchRec& entry) {
+WalkEnd HandleEntry(ProgramInterface& program, TreeWalk& walk, const std::string& directory,
+                    const SearchRec& entry) {
   ++walk.files;
   ++walk.page_lines;
   walk.bytes += static_cast<int64_t>(entry.size);
@@ -171,47 +168,47 @@ WalkEnd HandleEntry(TreeWalk& walk, const std::string& directory, const SearchRe
       if (entry.name == "." || entry.name == "..") {
         --walk.files;
       } else {
-        ConsoleWriteLine(TreeListingLine(entry));
+        program.WriteLine(TreeListingLine(entry));
       }
       break;
     case TreeMode::kFlatCopy:
     case TreeMode::kRecursiveCopy:
-      end = CopyEntry(walk, directory, entry, full_name);
+      end = CopyEntry(program, walk, directory, entry, full_name);
       break;
     case TreeMode::kDelete:
     case TreeMode::kTreeRemoval:
-      end = DeleteEntry(walk, entry, full_name);
+      end = DeleteEntry(program, walk, entry, full_name);
       break;
   }
   if (end != WalkEnd::kNone) return end;
   if (walk.page_lines >= kTreePageLines) {
     walk.page_lines = 0;
-    if (!PageOn()) return WalkEnd::kStopped;
+    if (!PageOn(program)) return WalkEnd::kStopped;
   }
   return WalkEnd::kNone;
 }
 
-void WriteDirectoryHeader(TreeWalk& walk, const std::string& directory) {
+void WriteDirectoryHeader(ProgramInterface& program, TreeWalk& walk, const std::string& directory) {
   const TreeMode mode = walk.request.mode;
-  if (mode == TreeMode::kDelete || mode == TreeMode::kTreeRemoval) ConsoleWriteLine("");
+  if (mode == TreeMode::kDelete || mode == TreeMode::kTreeRemoval) program.WriteLine("");
   if (mode == TreeMode::kTreeRemoval) {
-    ConsoleWrite("NUKEing: " + directory + " ");
+    program.Write("NUKEing: " + directory + " ");
   } else {
-    ConsoleWriteLine("");
-    ConsoleWriteLine(directory);
-    ConsoleWriteLine("");
+    program.WriteLine("");
+    program.WriteLine(directory);
+    program.WriteLine("");
   }
   walk.page_lines += kHeaderLines;
 }
 
-WalkEnd VisitDirectory(TreeWalk& walk, const std::string& directory) {
+WalkEnd VisitDirectory(ProgramInterface& program, TreeWalk& walk, const std::string& directory) {
   SearchRec entry;
   const std::string search = AddBackslash(directory) + walk.pattern;
   int rc = DosFindFirst(search, kAttrAnyFile, entry);
   if (rc != kDosOk) return WalkEnd::kNone;
-  WriteDirectoryHeader(walk, directory);
+  WriteDirectoryHeader(program, walk, directory);
   for (; rc == kDosOk; rc = DosFindNext(entry)) {
-    const WalkEnd end = HandleEntry(walk, directory, entry);
+    const WalkEnd end = HandleEntry(program, walk, directory, entry);
     if (end != WalkEnd::kNone) return end;
   }
   return WalkEnd::kNone;
@@ -219,30 +216,30 @@ WalkEnd VisitDirectory(TreeWalk& walk, const std::string& directory) {
 
 // Removes the walked directories, children before parents and the start directory
 // last, from the drive's root so that none of them is current.
-void RemoveDirectories(const TreeWalk& walk) {
+void RemoveDirectories(ProgramInterface& program, const TreeWalk& walk) {
   if (walk.table.empty()) return;
   const std::string home = CurrentDirectory();
   DosChDir(walk.table.front().substr(0, kRootLength));
   for (auto it = walk.table.rbegin(); it != walk.table.rend(); ++it) {
-    if (DosRmDir(*it) != kDosOk) ConsoleWriteLine("   I could not remove directory " + *it);
+    if (DosRmDir(*it) != kDosOk) program.WriteLine("   I could not remove directory " + *it);
   }
   DosChDir(home);
 }
 
-void WriteTotals(const TreeWalk& walk) {
-  ConsoleWriteLine("");
+void WriteTotals(ProgramInterface& program, const TreeWalk& walk) {
+  program.WriteLine("");
   const std::string files = "    " + Count(walk.files);
   switch (walk.request.mode) {
     case TreeMode::kFlatCopy:
     case TreeMode::kRecursiveCopy:
-      ConsoleWriteLine(files + " files COPIED.");
+      program.WriteLine(files + " files COPIED.");
       break;
     case TreeMode::kDelete:
     case TreeMode::kTreeRemoval:
-      ConsoleWriteLine(files + " files DELETED. " + Count(walk.bytes) + " bytes freed up.");
+      program.WriteLine(files + " files DELETED. " + Count(walk.bytes) + " bytes freed up.");
       break;
     case TreeMode::kListing:
-      ConsoleWriteLine(files + " files, occupying " + Count(walk.bytes) + " bytes.");
+      program.WriteLine(files + " files, occupying " + Count(walk.bytes) + " bytes.");
       break;
   }
 }
@@ -264,40 +261,41 @@ void SplitStart(TreeWalk& walk, const std::string& pattern) {
 
 }  // namespace
 
-bool TreeOperation(std::string_view pattern, std::string_view mode, std::string_view argument) {
+bool TreeOperation(ProgramInterface& program, std::string_view pattern, std::string_view mode,
+                   std::string_view argument) {
   const std::string wanted = Limit(pattern, kCommandLineMax);
   if (Trim(wanted).empty()) return false;
   TreeWalk walk;
   walk.request = ChooseTreeMode(mode, argument);
   if (walk.request.copy_without_target) {
-    ConsoleWriteLine("No target directory has been specified.");
-    ConsoleWriteLine("I will only do a listing of matching files.");
-    ConsoleWriteLine("");
+    program.WriteLine("No target directory has been specified.");
+    program.WriteLine("I will only do a listing of matching files.");
+    program.WriteLine("");
   }
   const bool copying = walk.request.mode == TreeMode::kFlatCopy ||
                        walk.request.mode == TreeMode::kRecursiveCopy;
-  if (copying && !PrepareCopyTarget(walk.request.target)) return false;
+  if (copying && !PrepareCopyTarget(program, walk.request.target)) return false;
 
   const CurrentDirectoryGuard keep_target_drive(walk.request.target);
-  std::optional<WaitCursor> hourglass;
-  hourglass.emplace();
+  std::optional<WaitCursorScope> hourglass;
+  hourglass.emplace(program);
   SplitStart(walk, wanted);
   const CurrentDirectoryGuard keep_start_drive(walk.start);
   if (walk.request.mode == TreeMode::kRecursiveCopy && walk.start_length == kRootLength &&
-      !RefuseRootTreeCopy(walk)) {
+      !RefuseRootTreeCopy(program, walk)) {
     return false;
   }
   walk.table = ScanDirectoryTree(walk.start);
   hourglass.reset();
 
   for (const std::string& directory : walk.table) {
-    const WalkEnd end = VisitDirectory(walk, directory);
+    const WalkEnd end = VisitDirectory(program, walk, directory);
     if (end == WalkEnd::kStopped) return true;
     if (end == WalkEnd::kEnded) return false;
   }
-  if (walk.request.mode == TreeMode::kTreeRemoval) RemoveDirectories(walk);
+  if (walk.request.mode == TreeMode::kTreeRemoval) RemoveDirectories(program, walk);
   walk.table.clear();
   walk.table.shrink_to_fit();
-  WriteTotals(walk);
+  WriteTotals(program, walk);
   return false;
 }

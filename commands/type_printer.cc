@@ -2,6 +2,7 @@
 #include <string>
 
 #include "commands/file_commands.h"
+#include "commands/program_interface.h"
 #include "commands/text_commands.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -16,14 +17,14 @@ bool Send(DosFile& printer, std::string_view text) {
 }
 }  // namespace
 
-void TypeToPrinter() {
+void TypeToPrinter(ProgramInterface& program) {
   DosFile printer;
   if (printer.Create("PRN") != kDosOk || !Send(printer, kLineEnd)) {
-    ReportLine("The Printer is not ready!");
+    program.ReportProblem("The Printer is not ready!");
     return;
   }
   for (;;) {
-    std::string line = Limit(ConsoleReadLine(), kCommandLineMax);
+    std::string line = Limit(program.ReadLine(kTypedLineCapacity), kCommandLineMax);
     if (IsEndOfInputLine(line)) break;
     // Errors while printing the typed lines are not reported: there is no prompt to
     // report them against, and the user sees the paper.

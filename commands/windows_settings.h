@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
-void SetColours(std::string_view rest);  // COLOR, SETCOLOR
-void ShowColours();                      // GETCOLOR, GETCOLORS
+#include "commands/program_interface.h"
+
+void SetColours(ProgramInterface& program, std::string_view rest);  // COLOR, SETCOLOR
+void ShowColours(ProgramInterface& program);                        // GETCOLOR, GETCOLORS
 // WINSHELL: shows `shell_name` (the shell held by the program) or, with a rest,
 // makes the rest the Windows shell in SYSTEM.INI and in `shell_name`.
 void WinShellCommand(std::string_view rest, std::string& shell_name);
@@ -17,7 +19,7 @@ void WinShellCommand(std::string_view rest, std::string& shell_name);
 void EditWinIniKey(std::string_view key_name, std::string_view rest);
 // BACKUPTHEINIS, BACKINI: WIN.NUV and SYSTEM.NUV move to WIN2.NUV and SYSTEM2.NUV,
 // and WIN.INI and SYSTEM.INI are copied to WIN.NUV and SYSTEM.NUV.
-void BackUpIniFiles();
+void BackUpIniFiles(ProgramInterface& program);
 
 // NUV-PROMPT of section [NUV], "$p$g" when it is blank; the value itself untrimmed.
 [[nodiscard]] std::string ReadPromptSetting(std::string_view settings_path);

@@ -7,6 +7,7 @@
 #include "commands/dir_switches.h"
 #include "commands/tree_engine.h"
 #include "executor/endings.h"
+#include "executor/executor_program.h"
 #include "executor/listing_output.h"
 #include "executor/listing_tables.h"
 #include "foundation/console.h"
@@ -38,7 +39,7 @@ DirPlace PlaceOfSpec(ExecutorState& state, const std::string& spec) {
   return DirPlaceOf(CurrentDirectory(), FileNamePart(spec));
 }
 
-[[noreturn]] void ListTree(const std::string& pattern) {
+[[noreturn]] void ListTree(ExecutorState& state, const std::string& pattern) {
   ConsoleSettings& console = GetConsoleSettings();
   console.columns = kTreeColumns;
   console.rows = kTreeRows;
@@ -46,7 +47,8 @@ DirPlace PlaceOfSpec(ExecutorState& state, const std::string& spec) {
   console.origin_y = kTreeY;
   ConsoleOpen();
   ConsoleWrite("Scanning subdirectories. Please wait patiently ... ");
-  if (TreeOperation(pattern, "", "")) ConsoleDone();  // ESC at its page prompt
+  ExecutorProgram program(state);
+  if (TreeOperation(program, pattern, "", "")) ConsoleDone();  // ESC at its page prompt
   CloseAfterKey("Press ENTER to close ... ");
 }
 
@@ -89,7 +91,7 @@ void ExecutorListDirectory(ExecutorState& state, std::string_view argument) {
   Listing listing;
   listing.bytes_free = DosDiskFree(0);
   ConsoleSetTitle(place.header);
-  if (switches.subdirectories) ListTree(place.pattern);
+  if (switches.subdirectories) ListTree(state, place.pattern);
 
   ListingCounts counts = CountListingEntries(place.pattern);
   if (counts.Total() == 0)

@@ -4,6 +4,7 @@
 
 #include "commands/file_commands.h"
 #include "commands/message_commands.h"
+#include "executor/executor_program.h"
 #include "executor/handlers.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -45,10 +46,11 @@ void PathRow(ExecutorState&, const ExecutorCall&) {
   ShowBox(" DOS PATH ", PathBoxText(EnvironmentValue("PATH").value_or("")), kMbOk);
 }
 
-void LabelRow(ExecutorState&, const ExecutorCall& call) {
+void LabelRow(ExecutorState& state, const ExecutorCall& call) {
   std::string drive, label;
   SplitVerb(call.rest, drive, label);
-  SetLabelCommand(drive, label);
+  ExecutorProgram program(state);
+  SetLabelCommand(program, drive, label);
 }
 
 void PlayRow(ExecutorState&, const ExecutorCall& call) { PlayCommand(call.rest); }

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "commands/program_launch.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
 #include "platform/dos.h"
-#include "commands/program_launch.h"
+#include "shell/shell_program.h"
 #include "shell/shell_state.h"
 #include "shell/typed_line.h"
 #include "shell/verb_table.h"
@@ -35,7 +36,9 @@ void ChangeDirectoryOrBeep(std::string_view directory) {
 }  // namespace
 
 void DispatchCommand(std::string_view command_line) {
+  ShellProgram program(Shell(), Shell().SettingsPath);
   CommandCall call;
+  call.running_in = &program;
   call.line = Limit(Trim(command_line), kDispatchLineMax);
   SplitVerb(call.line, call.verb, call.rest);
   LimitInPlace(call.verb, kDispatchLineMax);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_context.h"
+#include "commands/program_interface.h"
 
 inline constexpr size_t kHistorySize = 20;
 inline constexpr size_t kCommandAliasCapacity = 30;
@@ -17,8 +17,10 @@ inline constexpr size_t kStartupCommandCount = 4;
 // The console window; the shell has exactly one.
 using WindowHandle = int;
 
-// ConfirmOverwrites, BatchRunning, WideListing and SettingsPath come from the base.
-struct ShellState : CommandContext {
+// ConfirmOverwrites, BatchRunning and WideListing come from the base: the switches
+// the shell hands its commands.
+struct ShellState : CommandSettings {
+  std::string SettingsPath;        // full DOS name of NUV.INI
   std::string Prompt;              // at most 79; "$p$g" by default
   std::string HomeDirectory;       // directory of the shell's own program file
   std::string StartDirectory;      // current directory at start-up

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_context.h"
 #include "commands/system_info.h"
 #include "commands/windows_settings.h"
 #include "foundation/console.h"
@@ -137,7 +136,6 @@ void LaunchProgramList(std::string_view list, int show_mode) {
 
 void InitialiseShellState(const std::vector<std::string>& arguments) {
   ShellState& shell = Shell();
-  SetCommandContext(&shell);
   shell.ProgramArguments = arguments;
 
   shell.HomeDirectory = Limit(DirectoryPart(GetModuleFileName()), kCommandLineMax);

@@ -1,14 +1,12 @@
 #include "shell/verb_table.h"
 
-#include "commands/command_context.h"
+#include "commands/clock_commands.h"
 #include "commands/dir_arguments.h"
 #include "commands/file_commands.h"
-#include "commands/clock_commands.h"
 #include "commands/info_commands.h"
 #include "commands/message_commands.h"
 #include "commands/system_info.h"
 #include "commands/windows_settings.h"
-#include "foundation/console.h"
 #include "foundation/words.h"
 #include "shell/aliases.h"
 #include "shell/closing.h"
@@ -22,34 +20,38 @@
 
 namespace {
 
-// Adapters from a dispatched call to the handlers of the other command families.
+// Adapters from a dispatched call to the handlers of the other command families; each
+// hands the handler the program the call runs in.
 void Copy(const CommandCall& c) {
-  if (c.verb == "MOVE") MoveCommand(c.rest);
-  else CopyCommand(c.rest);
+  if (c.verb == "MOVE")
+    MoveCommand(c.program(), c.rest);
+  else
+    CopyCommand(c.program(), c.rest);
 }
-void Delete(const CommandCall& c) { DeleteCommand(c.rest); }
-void Hide(const CommandCall& c) { HideFiles(c.rest); }
-void Reveal(const CommandCall& c) { RevealFiles(c.rest); }
-void Rename(const CommandCall& c) { RenameCommand(c.rest); }
-void Print(const CommandCall& c) { PrintCommand(c.rest); }
-void Type(const CommandCall& c) { ShowTextFile(c.rest); }
-void Add(const CommandCall& c) { AddCommand(c.rest); }
-void TypeWrite(const CommandCall&) { TypeToPrinter(); }
-void Tree(const CommandCall& c) { TreeCommand(c.verb, c.rest); }
-void CopyTree(const CommandCall& c) { CopyTreeCommand(c.rest); }
-void Attrib(const CommandCall& c) { ChangeAttributes(c.rest); }
+void Delete(const CommandCall& c) { DeleteCommand(c.program(), c.rest); }
+void Hide(const CommandCall& c) { HideFiles(c.program(), c.rest); }
+void Reveal(const CommandCall& c) { RevealFiles(c.program(), c.rest); }
+void Rename(const CommandCall& c) { RenameCommand(c.program(), c.rest); }
+void Print(const CommandCall& c) { PrintCommand(c.program(), c.rest); }
+void Type(const CommandCall& c) { ShowTextFile(c.program(), c.rest); }
+void Add(const CommandCall& c) { AddCommand(c.program(), c.rest); }
+void TypeWrite(const CommandCall& c) { TypeToPrinter(c.program()); }
+void Tree(const CommandCall& c) { TreeCommand(c.program(), c.verb, c.rest); }
+void CopyTree(const CommandCall& c) { CopyTreeCommand(c.program(), c.rest); }
+void Attrib(const CommandCall& c) { ChangeAttributes(c.program(), c.rest); }
 void Dir(const CommandCall& c) {
+  ProgramInterface& program = c.program();
   if (c.rest == "/?") {
-    for (std::string_view line : DirHelpLines(true)) ConsoleWriteLine(line);
+    for (std::string_view line : DirHelpLines(true)) program.WriteLine(line);
     return;
   }
-  if (c.verb == "DIR/W") Context().WideListing = true;
-  ListDirectory(ListingArgument(c.rest));
+  if (c.verb == "DIR/W") program.Settings().WideListing = true;
+  ListDirectory(program, ListingArgument(c.rest));
 }
 void Label(const CommandCall& c) {
   std::string drive, label;
   SplitVerb(c.rest, drive, label);
-  SetLabelCommand(drive, label);
+  SetLabelCommand(c.program(), drive, label);
 }
 
 void Say(const CommandCall& c) { SayCommand(c.rest); }
@@ -77,8 +79,8 @@ SystemFacts ShellFacts() {
 void About(const CommandCall&) { ShowAboutBox(ShellFacts()); }
 void Memory(const CommandCall&) { ShowMemory(ShellFacts()); }
 void Free(const CommandCall& c) { FreeCommand(c.rest); }
-void Environment(const CommandCall&) {
-  ShowEnvironment(Shell().Prompt, Shell().HomeDirectory);
+void Environment(const CommandCall& c) {
+  ShowEnvironment(c.program(), Shell().Prompt, Shell().HomeDirectory);
 }
 void Credits(const CommandCall&) { ShowCredits(); }
 
@@ -86,12 +88,12 @@ void DateAndTime(const CommandCall&) { ShowDateAndTime(); }
 void SetTime(const CommandCall& c) { SetTimeCommand(c.rest); }
 void SetDate(const CommandCall& c) { SetDateCommand(c.rest); }
 
-void Colours(const CommandCall& c) { SetColours(c.rest); }
-void GetColours(const CommandCall&) { ShowColours(); }
+void Colours(const CommandCall& c) { SetColours(c.program(), c.rest); }
+void GetColours(const CommandCall& c) { ShowColours(c.program()); }
 void WinShell(const CommandCall& c) { WinShellCommand(c.rest, Shell().ShellName); }
 void WinRun(const CommandCall& c) { EditWinIniKey("RUN", c.rest); }
 void WinLoad(const CommandCall& c) { EditWinIniKey("LOAD", c.rest); }
-void BackUp(const CommandCall&) { BackUpIniFiles(); }
+void BackUp(const CommandCall& c) { BackUpIniFiles(c.program()); }
 void Update(const CommandCall&) { ReloadSettings(); }
 void Save(const CommandCall&) { SaveCommand(); }
 

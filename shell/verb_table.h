@@ -6,12 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "commands/program_interface.h"
+
 // One dispatched command.
 struct CommandCall {
   std::string verb;        // first word, upper case
   std::string rest;        // the remainder, upper case, trimmed
   std::string line;        // the whole line, trimmed, at most 128, case as given
   std::string typed_rest;  // the remainder in the case in which it was typed
+  ProgramInterface* running_in = nullptr;  // the shell, as its handlers see it
+
+  ProgramInterface& program() const { return *running_in; }
 };
 
 using CommandHandler = void (*)(const CommandCall&);

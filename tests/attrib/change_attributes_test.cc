@@ -6,6 +6,7 @@
 
 #include "commands/file_commands.h"
 #include "tests/attrib/attrib_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 
@@ -24,7 +25,7 @@ class ShowAttributesTest : public ChangeAttributesTest, public ::testing::WithPa
 TEST_P(ShowAttributesTest, ShowsCurrentAttributes) {
   WriteHostFile(Host("readme.txt"), "x");
   ASSERT_EQ(DosSetFAttr("C:\\README.TXT", GetParam().attributes), kDosOk);
-  EXPECT_EQ(Run("", [] { ChangeAttributes("README.TXT"); }),
+  EXPECT_EQ(Run("", [] { ChangeAttributes(TestProgram(), "README.TXT"); }),
             "README.TXT\n" + GetParam().second_line + "\n");
 }
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChangeAttributesTest, ReadOnlyFromTheHostModeShows) {
   WriteHostFile(Host("readme.txt"), "x");
   ::chmod(Host("readme.txt").c_str(), 0444);
-  EXPECT_EQ(Run("", [] { ChangeAttributes("README.TXT"); }),
+  EXPECT_EQ(Run("", [] { ChangeAttributes(TestProgram(), "README.TXT"); }),
             "README.TXT\nCurrent Attributes =   Read-Only;  Archive\n");
 }
 
@@ -52,7 +53,7 @@ class AttribRefusalTest : public ChangeAttributesTest, public ::testing::WithPar
 
 TEST_P(AttribRefusalTest, Refuses) {
   WriteHostFile(Host("x.txt"), "x");
-  EXPECT_EQ(Run("", [] { ChangeAttributes(GetParam().argument); }), GetParam().output);
+  EXPECT_EQ(Run("", [] { ChangeAttributes(TestProgram(), GetParam().argument); }), GetParam().output);
   EXPECT_EQ(Attributes("C:\\X.TXT"), A);  // nothing changed
 }
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChangeAttributesTest, DirectoriesAreNotFound) {
   ASSERT_EQ(DosMkDir("C:\\SUB.DOC"), kDosOk);
-  EXPECT_EQ(Run("", [] { ChangeAttributes("+H *.DOC"); }),
+  EXPECT_EQ(Run("", [] { ChangeAttributes(TestProgram(), "+H *.DOC"); }),
             "\a*.DOC\n I cannot any file of the above description \n");
   EXPECT_EQ(Attributes("C:\\SUB.DOC") & H, 0);
 }
@@ -79,7 +80,7 @@ TEST_F(ChangeAttributesTest, ChangesEveryMatchAndReportsTheLast) {
   WriteHostFile(Host("b.doc"), "b");
   WriteHostFile(Host("c.txt"), "c");
   ASSERT_EQ(DosSetFAttr("C:\\B.DOC", H), kDosOk);  // no Archive to clear: stays without
-  std::string out = Run("", [] { ChangeAttributes("+R -A *.DOC"); });
+  std::string out = Run("", [] { ChangeAttributes(TestProgram(), "+R -A *.DOC"); });
   EXPECT_EQ(out, "*.DOC\nNew Attributes =   Read Only;  Hidden;\n");
   EXPECT_EQ(Attributes("C:\\A.DOC"), R);
   EXPECT_EQ(Attributes("C:\\B.DOC"), R | H);
@@ -98,7 +99,7 @@ class AttribSequenceTest : public ChangeAttributesTest,
 TEST_P(AttribSequenceTest, OperatorWords) {
   WriteHostFile(Host("x.txt"), "x");  // starts as Archive
   for (const std::string& command : GetParam().commands) {
-    Run("", [&] { ChangeAttributes(command); });
+    Run("", [&] { ChangeAttributes(TestProgram(), command); });
   }
   EXPECT_EQ(Attributes("C:\\X.TXT"), GetParam().after);
 }
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChangeAttributesTest, ReportsWhatTheFileReallyHas) {
   WriteHostFile(Host("x.txt"), "x");
-  EXPECT_EQ(Run("", [] { ChangeAttributes("+H +S C:\\X.TXT"); }),
+  EXPECT_EQ(Run("", [] { ChangeAttributes(TestProgram(), "+H +S C:\\X.TXT"); }),
             "C:\\X.TXT\nNew Attributes =   System;  Hidden;  Archive\n");
   EXPECT_EQ(RawDosAttrib(Host("x.txt")), "0x26");
 }

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "commands/command_context.h"
+#include "tests/support/test_program.h"
 #include "commands/file_commands.h"
 #include "tests/attrib/attrib_fixture.h"
 
@@ -18,11 +18,11 @@ class HideFilesTest : public AttribTest {
     WriteHostFile(Host("keep.txt"), "x");
     ASSERT_EQ(DosSetFAttr("C:\\ONE.BAK", R | S | A), kDosOk);
   }
-  void TearDown() override { Context().BatchRunning = false; }
+  void TearDown() override { TestProgramSettings().BatchRunning = false; }
 };
 
 TEST_F(HideFilesTest, HidesEveryMatchAndCountsThem) {
-  EXPECT_EQ(Run("", [] { HideFiles("*.BAK"); }), " 3 File(s) Now Hidden \n");
+  EXPECT_EQ(Run("", [] { HideFiles(TestProgram(), "*.BAK"); }), " 3 File(s) Now Hidden \n");
   for (const char* name : {"one.bak", "two.bak", "three.bak"}) {
     EXPECT_EQ(RawDosAttrib(Host(name)), "0x22") << name;
     EXPECT_TRUE(HostWritable(Host(name))) << name;  // ReadOnly cleared
@@ -32,8 +32,8 @@ TEST_F(HideFilesTest, HidesEveryMatchAndCountsThem) {
 }
 
 TEST_F(HideFilesTest, RevealGivesArchiveAlone) {
-  Run("", [] { HideFiles("*.BAK"); });
-  EXPECT_EQ(Run("", [] { RevealFiles("*.BAK"); }), " 3 File(s) now restored to normal \n");
+  Run("", [] { HideFiles(TestProgram(), "*.BAK"); });
+  EXPECT_EQ(Run("", [] { RevealFiles(TestProgram(), "*.BAK"); }), " 3 File(s) now restored to normal \n");
   EXPECT_EQ(RawDosAttrib(Host("two.bak")), "0x20");
   EXPECT_EQ(Attributes("C:\\ONE.BAK"), A);
 }
@@ -47,41 +47,41 @@ TEST_F(HideFilesTest, RevealMakesADotFileVisible) {
     if (rec.attr & H) name = rec.name;
   } while (DosFindNext(rec) == kDosOk);
   ASSERT_FALSE(name.empty());
-  EXPECT_EQ(Run("", [&] { RevealFiles(name); }), " 1 File(s) now restored to normal \n");
+  EXPECT_EQ(Run("", [&] { RevealFiles(TestProgram(), name); }), " 1 File(s) now restored to normal \n");
   EXPECT_EQ(RawDosAttrib(Host(".profile")), "0x20");
 }
 
 TEST_F(HideFilesTest, NothingFoundCountsNothing) {
-  EXPECT_EQ(Run("", [] { HideFiles("*.ZZZ"); }), " 0 File(s) Now Hidden \n");
+  EXPECT_EQ(Run("", [] { HideFiles(TestProgram(), "*.ZZZ"); }), " 0 File(s) Now Hidden \n");
 }
 
 TEST_F(HideFilesTest, DotEntriesCountButTheDirectoriesStayVisible) {
   ASSERT_EQ(DosMkDir("C:\\SUB"), kDosOk);
   WriteHostFile(Host("sub/a.txt"), "x");
   WriteHostFile(Host("sub/b.txt"), "x");
-  EXPECT_EQ(Run("", [] { HideFiles("C:\\SUB\\*.*"); }), " 4 File(s) Now Hidden \n");
+  EXPECT_EQ(Run("", [] { HideFiles(TestProgram(), "C:\\SUB\\*.*"); }), " 4 File(s) Now Hidden \n");
   EXPECT_EQ(Attributes("C:\\SUB\\A.TXT"), H | A);
   EXPECT_EQ(Attributes("C:\\SUB") & H, 0);
   EXPECT_EQ(RawDosAttrib(machine_.DriveC()), "");
 }
 
 TEST_F(HideFilesTest, SilentWhileABatchFileRuns) {
-  Context().BatchRunning = true;
-  EXPECT_EQ(Run("", [] { HideFiles("*.BAK"); }), "");
+  TestProgramSettings().BatchRunning = true;
+  EXPECT_EQ(Run("", [] { HideFiles(TestProgram(), "*.BAK"); }), "");
   EXPECT_EQ(RawDosAttrib(Host("two.bak")), "0x22");
-  EXPECT_EQ(Run("", [] { RevealFiles("*.BAK"); }), "");
+  EXPECT_EQ(Run("", [] { RevealFiles(TestProgram(), "*.BAK"); }), "");
   EXPECT_EQ(RawDosAttrib(Host("two.bak")), "0x20");
 }
 
 struct EmptyCase {
-  void (*command)(std::string_view);
+  void (*command)(ProgramInterface&, std::string_view);
   std::string output;
 };
 
 class HideEmptyTest : public HideFilesTest, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(HideEmptyTest, AsksWhichFiles) {
-  EXPECT_EQ(Run("", [] { GetParam().command(""); }), GetParam().output);
+  EXPECT_EQ(Run("", [] { GetParam().command(TestProgram(), ""); }), GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 TEST_F(HideFilesTest, ANamedDirectoryIsHiddenAndRevealed) {
   ASSERT_EQ(DosMkDir("C:\\SUB"), kDosOk);
-  EXPECT_EQ(Run("", [] { HideFiles("SUB"); }), " 1 File(s) Now Hidden \n");
+  EXPECT_EQ(Run("", [] { HideFiles(TestProgram(), "SUB"); }), " 1 File(s) Now Hidden \n");
   EXPECT_EQ(Attributes("C:\\SUB"), kAttrDirectory | H | A);
-  EXPECT_EQ(Run("", [] { RevealFiles("SUB"); }), " 1 File(s) now restored to normal \n");
+  EXPECT_EQ(Run("", [] { RevealFiles(TestProgram(), "SUB"); }), " 1 File(s) now restored to normal \n");
   EXPECT_EQ(Attributes("C:\\SUB") & H, 0);
   EXPECT_NE(Attributes("C:\\SUB") & kAttrDirectory, 0);
 }

@@ -9,6 +9,7 @@
 #include "commands/label.h"
 #include "foundation/text.h"
 #include "tests/attrib/attrib_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -26,7 +27,7 @@ class SetLabelTest : public AttribTest {
 
 TEST_F(SetLabelTest, CreatesALabelWhereThereIsNone) {
   ASSERT_FALSE(HostPathExists(LabelFile()));
-  std::string out = Run("", [] { SetLabelCommand("C:", "backup"); });
+  std::string out = Run("", [] { SetLabelCommand(TestProgram(), "C:", "backup"); });
   EXPECT_THAT(out, HasSubstr("Success!"));
   EXPECT_THAT(out, HasSubstr("New Label for drive C is BACKUP"));
   EXPECT_EQ(Trim(StoredLabel()), "BACKUP");
@@ -37,18 +38,18 @@ TEST_F(SetLabelTest, CreatesALabelWhereThereIsNone) {
 
 TEST_F(SetLabelTest, RenamesThePresentLabel) {
   WriteHostFile(LabelFile(), "OLD\n");
-  std::string out = Run("", [] { SetLabelCommand("c:", "MY DISK"); });
+  std::string out = Run("", [] { SetLabelCommand(TestProgram(), "c:", "MY DISK"); });
   EXPECT_THAT(out, HasSubstr("New Label for drive C is MY DISK"));
   EXPECT_EQ(Trim(StoredLabel()), "MY DISK");
 }
 
 TEST_F(SetLabelTest, ElevenCharactersAreAllowed) {
-  Run("", [] { SetLabelCommand("C:", "ELEVENCHARS"); });
+  Run("", [] { SetLabelCommand(TestProgram(), "C:", "ELEVENCHARS"); });
   EXPECT_EQ(Trim(StoredLabel()), "ELEVENCHARS");
 }
 
 TEST_F(SetLabelTest, ADriveThatDoesNotExistFails) {
-  std::string out = Run("", [] { SetLabelCommand("Q:", "BACKUP"); });
+  std::string out = Run("", [] { SetLabelCommand(TestProgram(), "Q:", "BACKUP"); });
   EXPECT_THAT(out, StartsWith("\a"));
   EXPECT_THAT(out, HasSubstr("ERROR"));
   EXPECT_THAT(out, HasSubstr("I am unable to set the label for drive Q"));
@@ -64,7 +65,7 @@ struct RefusalCase {
 class SetLabelRefusalTest : public SetLabelTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(SetLabelRefusalTest, RefusesAndWritesNothing) {
-  std::string out = Run("", [] { SetLabelCommand(GetParam().drive, GetParam().label); });
+  std::string out = Run("", [] { SetLabelCommand(TestProgram(), GetParam().drive, GetParam().label); });
   EXPECT_THAT(out, StartsWith("\a"));
   EXPECT_THAT(out, HasSubstr("SETLABEL"));
   EXPECT_THAT(out, HasSubstr(GetParam().text));
@@ -84,7 +85,7 @@ namespace {
 TEST_F(SetLabelTest, AWriteProtectedRootFails) {
   WriteHostFile(LabelFile(), "OLD\n");
   ASSERT_EQ(::chmod(machine_.DriveC().c_str(), 0555), 0);
-  std::string out = Run("", [] { SetLabelCommand("C:", "NEW"); });
+  std::string out = Run("", [] { SetLabelCommand(TestProgram(), "C:", "NEW"); });
   ::chmod(machine_.DriveC().c_str(), 0755);
   EXPECT_THAT(out, HasSubstr("I am unable to set the label for drive C"));
   EXPECT_EQ(Trim(StoredLabel()), "OLD");

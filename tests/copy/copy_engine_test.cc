@@ -14,6 +14,7 @@
 #include "commands/copy_target.h"
 #include "foundation/text.h"
 #include "tests/copy/copy_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -99,7 +100,7 @@ TEST_F(CopyEngineTest, TargetsAndReports) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
     bool result = false;
-    std::string shown = Run([&] { result = CopyOneFile(c.source, c.target, true); });
+    std::string shown = Run([&] { result = CopyOneFile(TestProgram(), c.source, c.target, true); });
     EXPECT_EQ(result, c.copied);
     EXPECT_THAT(shown, HasSubstr(c.shown));
     if (c.copied) {
@@ -113,13 +114,13 @@ TEST_F(CopyEngineTest, TargetsAndReports) {
 }
 
 TEST_F(CopyEngineTest, SameFileUnderAnotherSpellingIsRefusedAndKept) {
-  std::string shown = Run([] { EXPECT_FALSE(CopyOneFile("A.TXT", "..\\WORK\\A.TXT", true)); });
+  std::string shown = Run([] { EXPECT_FALSE(CopyOneFile(TestProgram(), "A.TXT", "..\\WORK\\A.TXT", true)); });
   EXPECT_THAT(shown, HasSubstr("Same Source and Target files! I will NOT copy."));
   EXPECT_EQ(Content("C:\\WORK\\A.TXT"), "alpha");
 }
 
 TEST_F(CopyEngineTest, AnnounceOffWritesNothingOnSuccess) {
-  EXPECT_EQ(Run([] { EXPECT_TRUE(CopyOneFile("A.TXT", "B.TXT", false)); }), "");
+  EXPECT_EQ(Run([] { EXPECT_TRUE(CopyOneFile(TestProgram(), "A.TXT", "B.TXT", false)); }), "");
   EXPECT_EQ(Content("C:\\WORK\\B.TXT"), "alpha");
 }
 
@@ -130,7 +131,7 @@ TEST_F(CopyEngineTest, CarriesAttributesAndExactStamp) {
   ASSERT_EQ(::utimensat(AT_FDCWD, host.c_str(), times, 0), 0);
   ASSERT_EQ(DosSetFAttr("A.TXT", kAttrReadOnly | kAttrHidden | kAttrArchive), kDosOk);
 
-  EXPECT_TRUE(CopyOneFile("A.TXT", "B.TXT", false));
+  EXPECT_TRUE(CopyOneFile(TestProgram(), "A.TXT", "B.TXT", false));
   EXPECT_EQ(Content("C:\\WORK\\B.TXT"), "alpha");
   EXPECT_EQ(Attributes("C:\\WORK\\B.TXT"), kAttrReadOnly | kAttrHidden | kAttrArchive);
   FileStamp source_stamp, copy_stamp;
@@ -144,7 +145,7 @@ TEST_F(CopyEngineTest, CarriesAttributesAndExactStamp) {
 TEST_F(CopyEngineTest, ReadOnlyTargetIsOverwrittenWithoutConfirm) {
   PutC("WORK/B.TXT", "old");
   ASSERT_EQ(DosSetFAttr("B.TXT", kAttrReadOnly), kDosOk);
-  EXPECT_TRUE(CopyOneFile("A.TXT", "B.TXT", false));
+  EXPECT_TRUE(CopyOneFile(TestProgram(), "A.TXT", "B.TXT", false));
   EXPECT_EQ(Content("C:\\WORK\\B.TXT"), "alpha");
   EXPECT_EQ(Attributes("C:\\WORK\\B.TXT") & kAttrReadOnly, 0);
 }
@@ -154,7 +155,7 @@ TEST_F(CopyEngineTest, ConfirmOverwritesAsksAndOnlyYesOverwrites) {
   PutC("WORK/B.TXT", "old");
   ASSERT_EQ(DosSetFAttr("B.TXT", kAttrReadOnly), kDosOk);
   bool result = true;
-  std::string shown = Run([&] { result = CopyOneFile("A.TXT", "B.TXT", true); }, "n");
+  std::string shown = Run([&] { result = CopyOneFile(TestProgram(), "A.TXT", "B.TXT", true); }, "n");
   EXPECT_FALSE(result);
   EXPECT_THAT(shown, HasSubstr("BOX \"C:\\WORK\\B.TXT\""));
   EXPECT_THAT(shown, HasSubstr("|  This file already exists! Should I\n"));
@@ -162,20 +163,20 @@ TEST_F(CopyEngineTest, ConfirmOverwritesAsksAndOnlyYesOverwrites) {
   EXPECT_THAT(shown, Not(HasSubstr("Copying")));
   EXPECT_EQ(Content("C:\\WORK\\B.TXT"), "old");
 
-  shown = Run([&] { result = CopyOneFile("A.TXT", "B.TXT", true); }, "y");
+  shown = Run([&] { result = CopyOneFile(TestProgram(), "A.TXT", "B.TXT", true); }, "y");
   EXPECT_TRUE(result);
   EXPECT_EQ(Content("C:\\WORK\\B.TXT"), "alpha");
 }
 
 TEST_F(CopyEngineTest, NewTargetIsNotQuestioned) {
   context_.ConfirmOverwrites = true;
-  std::string shown = Run([] { EXPECT_TRUE(CopyOneFile("A.TXT", "NEW.TXT", true)); });
+  std::string shown = Run([] { EXPECT_TRUE(CopyOneFile(TestProgram(), "A.TXT", "NEW.TXT", true)); });
   EXPECT_THAT(shown, Not(HasSubstr("BOX")));
 }
 
 TEST_F(CopyEngineTest, ReadOnlySourceIsCopied) {
   ASSERT_EQ(DosSetFAttr("A.TXT", kAttrReadOnly), kDosOk);
-  EXPECT_TRUE(CopyOneFile("A.TXT", "D:\\", false));
+  EXPECT_TRUE(CopyOneFile(TestProgram(), "A.TXT", "D:\\", false));
   EXPECT_EQ(Content("D:\\A.TXT"), "alpha");
   EXPECT_EQ(Attributes("D:\\A.TXT") & kAttrReadOnly, kAttrReadOnly);
   EXPECT_EQ(DosGetFileMode(), 2);  // the process-wide mode is back
@@ -183,7 +184,7 @@ TEST_F(CopyEngineTest, ReadOnlySourceIsCopied) {
 
 TEST_F(CopyEngineTest, PrintGoesToThePrinterAndIsAlwaysAnnounced) {
   context_.ConfirmOverwrites = true;
-  std::string shown = Run([] { EXPECT_TRUE(CopyOneFile("A.TXT", "lpt1", false)); });
+  std::string shown = Run([] { EXPECT_TRUE(CopyOneFile(TestProgram(), "A.TXT", "lpt1", false)); });
   EXPECT_EQ(shown, "Printing C:\\WORK\\A.TXT...\n");
   EXPECT_EQ(ReadHostFile(printer_file_), "alpha");
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
@@ -191,7 +192,7 @@ TEST_F(CopyEngineTest, PrintGoesToThePrinterAndIsAlwaysAnnounced) {
 
 TEST_F(CopyEngineTest, PrinterThatIsNotReadyCannotBeCreated) {
   // Only LPT1 is mapped in this machine.
-  std::string shown = Run([] { EXPECT_FALSE(CopyOneFile("A.TXT", "LPT3", false)); });
+  std::string shown = Run([] { EXPECT_FALSE(CopyOneFile(TestProgram(), "A.TXT", "LPT3", false)); });
   EXPECT_THAT(shown, HasSubstr("I am unable to execute this File Copy"));
 }
 
@@ -202,7 +203,7 @@ TEST_F(CopyEngineTest, ReadErrorEndsTheCopyAndClosesEveryFile) {
   ASSERT_EQ(::symlink("/proc/self/mem", (host + "/MEM.DAT").c_str()), 0);
   const int descriptors = OpenDescriptors();
   bool result = true;
-  std::string shown = Run([&] { result = CopyOneFile("MEM.DAT", "D:\\", true); });
+  std::string shown = Run([&] { result = CopyOneFile(TestProgram(), "MEM.DAT", "D:\\", true); });
   EXPECT_FALSE(result);
   EXPECT_THAT(shown, HasSubstr("Copying C:\\WORK\\MEM.DAT...\nAn error has occured. "
                                "Aborting ...\n"));
@@ -210,7 +211,7 @@ TEST_F(CopyEngineTest, ReadErrorEndsTheCopyAndClosesEveryFile) {
   EXPECT_EQ(OpenDescriptors(), descriptors);
   EXPECT_TRUE(Exists("D:\\MEM.DAT"));  // the partial target stays
 
-  shown = Run([&] { EXPECT_EQ(CopyFileBoxed("MEM.DAT", "D:\\"), 0); });
+  shown = Run([&] { EXPECT_EQ(CopyFileBoxed(TestProgram(), "MEM.DAT", "D:\\"), 0); });
   EXPECT_THAT(shown, HasSubstr("BOX ERROR"));
   EXPECT_THAT(shown, HasSubstr("| A disk read/write error has occured!"));
   EXPECT_EQ(OpenDescriptors(), descriptors);
@@ -234,7 +235,7 @@ TEST_F(CopyEngineTest, BoxedVariant) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     uint16_t result = 9;
-    std::string shown = Run([&] { result = CopyFileBoxed("A.TXT", c.target); });
+    std::string shown = Run([&] { result = CopyFileBoxed(TestProgram(), "A.TXT", c.target); });
     EXPECT_EQ(result, c.copied);
     if (c.copied == 1) {
       EXPECT_EQ(shown, "");
@@ -248,7 +249,7 @@ TEST_F(CopyEngineTest, BoxedVariant) {
 }
 
 TEST_F(CopyEngineTest, BoxedMissingSource) {
-  std::string shown = Run([] { EXPECT_EQ(CopyFileBoxed("NONE.TXT", "D:\\"), 0); });
+  std::string shown = Run([] { EXPECT_EQ(CopyFileBoxed(TestProgram(), "NONE.TXT", "D:\\"), 0); });
   EXPECT_THAT(shown, HasSubstr("BOX \"NONE.TXT\""));
   EXPECT_THAT(shown, HasSubstr("|  I cannot find the above file!\n"));
 }
@@ -261,13 +262,13 @@ TEST_F(CopyEngineTest, BoxedVariantOverwritesAReadOnlyTargetWithoutAsking) {
   context_.ConfirmOverwrites = true;
   PutC("BACKUP/A.TXT", "old");
   ASSERT_EQ(DosSetFAttr("C:\\BACKUP\\A.TXT", kAttrReadOnly | kAttrHidden), kDosOk);
-  EXPECT_EQ(Run([] { EXPECT_EQ(CopyFileBoxed("A.TXT", "C:\\BACKUP"), 1); }), "");
+  EXPECT_EQ(Run([] { EXPECT_EQ(CopyFileBoxed(TestProgram(), "A.TXT", "C:\\BACKUP"), 1); }), "");
   EXPECT_EQ(Content("C:\\BACKUP\\A.TXT"), "alpha");
 }
 
 TEST_F(CopyEngineTest, BoxedVariantOpensAReadOnlySourceReadOnly) {
   ASSERT_EQ(DosSetFAttr("A.TXT", kAttrReadOnly), kDosOk);
-  EXPECT_EQ(CopyFileBoxed("A.TXT", "D:\\"), 1);
+  EXPECT_EQ(CopyFileBoxed(TestProgram(), "A.TXT", "D:\\"), 1);
   EXPECT_EQ(Content("D:\\A.TXT"), "alpha");
   EXPECT_EQ(DosGetFileMode(), 2);
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "commands/command_context.h"
+#include "tests/support/test_program.h"
 #include "foundation/console.h"
 #include "platform/dos.h"
 #include "tests/support/test_machine.h"
@@ -23,11 +23,10 @@ class CopyFixture : public ::testing::Test {
                   "[NUV]\nCONFIRM-OVERWRITES=0\n[DIRECTORIES]\nDOCS=C:\\DOCS\n"
                   "GONE=C:\\NOWHERE\n");
     machine_.LoadInProcess();
-    context_.SettingsPath = "C:\\NUV\\NUV.INI";
-    SetCommandContext(&context_);
+    test_support::ResetTestProgram();
     ConsoleUseTranscript("");
   }
-  void TearDown() override { SetCommandContext(nullptr); }
+  void TearDown() override { test_support::ResetTestProgram(); }
   // Extra host set-up before the machine is loaded (mounts, drive maps).
   virtual void BeforeLoad() {}
 
@@ -76,7 +75,7 @@ class CopyFixture : public ::testing::Test {
   }
 
   TempMachine machine_;
-  CommandContext context_;
+  test_support::TestSettings& context_ = TestProgramSettings();
   std::string drive_d_;
   std::string printer_file_;
 };

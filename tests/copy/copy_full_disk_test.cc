@@ -14,6 +14,7 @@
 #include "commands/file_commands.h"
 #include "foundation/text.h"
 #include "tests/copy/copy_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -62,7 +63,7 @@ TEST_F(SmallDiskTest, DiskThatFillsDuringTheCopyLeavesNoPartialCopy) {
   ASSERT_EQ(::truncate((drive_e_ + "/BIG.DAT").c_str(), 2 * 1024 * kKiB), 0);
 
   bool result = true;
-  std::string shown = Run([&] { result = CopyOneFile("BIG.DAT", "E:\\", true); });
+  std::string shown = Run([&] { result = CopyOneFile(TestProgram(), "BIG.DAT", "E:\\", true); });
   EXPECT_FALSE(result);
   EXPECT_THAT(shown, HasSubstr("Copying C:\\WORK\\BIG.DAT...\n\aBIG.DAT\n"
                                "There are different sizes for the SOURCE and TARGET files.\n"
@@ -74,7 +75,7 @@ TEST_F(SmallDiskTest, DiskThatFillsDuringTheCopyLeavesNoPartialCopy) {
   // The box variant deletes its bad copy the same way.
   WriteHostFile(drive_e_ + "/BIG.DAT", "");
   ASSERT_EQ(::truncate((drive_e_ + "/BIG.DAT").c_str(), 2 * 1024 * kKiB), 0);
-  shown = Run([&] { EXPECT_EQ(CopyFileBoxed("BIG.DAT", "E:\\"), 0); });
+  shown = Run([&] { EXPECT_EQ(CopyFileBoxed(TestProgram(), "BIG.DAT", "E:\\"), 0); });
   EXPECT_THAT(shown, HasSubstr(".-- BOX BIG.DAT"));
   EXPECT_THAT(shown, HasSubstr("| There are different sizes for the SOURCE and TARGET files."));
   EXPECT_FALSE(Exists("E:\\BIG.DAT"));
@@ -82,7 +83,7 @@ TEST_F(SmallDiskTest, DiskThatFillsDuringTheCopyLeavesNoPartialCopy) {
 
 TEST_F(SmallDiskTest, FreeSpaceIsTestedBeforeAnyByteIsWritten) {
   PutC("WORK/HUGE.DAT", std::string(2 * 1024 * kKiB, 'h'));
-  std::string shown = Run([] { EXPECT_FALSE(CopyOneFile("HUGE.DAT", "E:\\", true)); });
+  std::string shown = Run([] { EXPECT_FALSE(CopyOneFile(TestProgram(), "HUGE.DAT", "E:\\", true)); });
   EXPECT_EQ(shown, "\a\"HUGE.DAT\"\nInsufficent Space on Target Drive for this File!\n");
   EXPECT_FALSE(Exists("E:\\HUGE.DAT"));
 }
@@ -92,7 +93,7 @@ TEST_F(SmallDiskTest, CopyCommandCountsOnlyGoodCopies) {
   PutC("WORK/B.DAT", std::string(300 * kKiB, 'b'));
   PutC("WORK/C.DAT", std::string(300 * kKiB, 'c'));
   PutC("WORK/D.DAT", std::string(300 * kKiB, 'd'));
-  std::string shown = Run([] { CopyCommand("*.DAT E:\\"); });
+  std::string shown = Run([] { CopyCommand(TestProgram(), "*.DAT E:\\"); });
   EXPECT_THAT(shown, HasSubstr("Insufficent Space on Target Drive for this File!"));
   EXPECT_THAT(shown, EndsWith("3 file(s) copied.\n"));
   EXPECT_TRUE(Content("E:\\C.DAT") == std::string(300 * kKiB, 'c'));
@@ -103,12 +104,12 @@ TEST_F(SmallDiskTest, UnwritableDirectoryEndsWildcardCopyAndDeleteSilently) {
   PutC("WORK/A.TXT", "a");
   WriteHostFile(drive_e_ + "/OLD.TXT", "old");
   MakeReadOnly();
-  EXPECT_EQ(Run([] { CopyCommand("*.TXT E:\\"); }), "");
-  EXPECT_EQ(Run([] { DeleteCommand("E:\\*.TXT"); }), "");
+  EXPECT_EQ(Run([] { CopyCommand(TestProgram(), "*.TXT E:\\"); }), "");
+  EXPECT_EQ(Run([] { DeleteCommand(TestProgram(), "E:\\*.TXT"); }), "");
   EXPECT_EQ(Content("E:\\OLD.TXT"), "old");
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
   // A single file has no write test: the engine reports that it cannot create it.
-  EXPECT_THAT(Run([] { CopyCommand("A.TXT E:\\"); }),
+  EXPECT_THAT(Run([] { CopyCommand(TestProgram(), "A.TXT E:\\"); }),
               HasSubstr("\aERROR\n I am unable to execute this File Copy \n"));
 }
 

@@ -8,6 +8,7 @@
 #include "commands/copy_engine.h"
 #include "foundation/text.h"
 #include "tests/copy/copy_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -45,7 +46,7 @@ TEST_F(DeleteEngineTest, AllFilesQuestion) {
     SCOPED_TRACE(c.pattern);
     uint16_t deleted = 99;
     std::string shown =
-        Run([&] { deleted = DeleteMatchingFiles(c.pattern, c.confirm); }, c.keys);
+        Run([&] { deleted = DeleteMatchingFiles(TestProgram(), c.pattern, c.confirm); }, c.keys);
     EXPECT_EQ(deleted, c.deleted);
     if (c.asked) {
       EXPECT_THAT(shown, HasSubstr("\a"));
@@ -63,7 +64,7 @@ TEST_F(DeleteEngineTest, AllFilesQuestion) {
 }
 
 TEST_F(DeleteEngineTest, RelativePatternDeletesInItsDirectoryAndComesBack) {
-  EXPECT_EQ(DeleteMatchingFiles("SUB\\*.TXT", true), 3);
+  EXPECT_EQ(DeleteMatchingFiles(TestProgram(), "SUB\\*.TXT", true), 3);
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
   EXPECT_TRUE(Exists("C:\\WORK\\SUB\\D.DOC"));
   EXPECT_TRUE(Exists("C:\\WORK\\A.TXT"));
@@ -73,7 +74,7 @@ TEST_F(DeleteEngineTest, RelativePatternDeletesInItsDirectoryAndComesBack) {
 TEST_F(DeleteEngineTest, NoToAProtectedFileEndsTheRunAndCountsWhatWentBefore) {
   ASSERT_EQ(DosSetFAttr("B.TXT", kAttrHidden | kAttrArchive), kDosOk);
   uint16_t deleted = 99;
-  std::string shown = Run([&] { deleted = DeleteMatchingFiles("*.TXT", true); }, "n");
+  std::string shown = Run([&] { deleted = DeleteMatchingFiles(TestProgram(), "*.TXT", true); }, "n");
   EXPECT_EQ(deleted, 1);
   EXPECT_THAT(shown, HasSubstr("BOX C:\\WORK\\B.TXT"));
   EXPECT_THAT(shown, HasSubstr("| This file has protection attributes\n"
@@ -98,7 +99,7 @@ TEST_F(DeleteEngineTest, ProtectionQuestionPerAttribute) {
     PutC("WORK/P.TXT", "p");
     ASSERT_EQ(DosSetFAttr("P.TXT", c.attributes), kDosOk);
     uint16_t deleted = 99;
-    std::string shown = Run([&] { deleted = DeleteMatchingFiles("P.TXT", c.confirm); }, "y");
+    std::string shown = Run([&] { deleted = DeleteMatchingFiles(TestProgram(), "P.TXT", c.confirm); }, "y");
     EXPECT_EQ(shown.find("protection attributes") != std::string::npos, c.asked);
     EXPECT_EQ(deleted, 1);
     EXPECT_FALSE(Exists("C:\\WORK\\P.TXT"));
@@ -107,7 +108,7 @@ TEST_F(DeleteEngineTest, ProtectionQuestionPerAttribute) {
 
 TEST_F(DeleteEngineTest, MissingSingleFile) {
   uint16_t deleted = 99;
-  std::string shown = Run([&] { deleted = DeleteMatchingFiles("nope.txt", true); });
+  std::string shown = Run([&] { deleted = DeleteMatchingFiles(TestProgram(), "nope.txt", true); });
   EXPECT_EQ(deleted, 0);
   EXPECT_THAT(shown, HasSubstr("\a"));
   EXPECT_THAT(shown, HasSubstr(".-- BOX \"NOPE.TXT\""));
@@ -116,7 +117,9 @@ TEST_F(DeleteEngineTest, MissingSingleFile) {
 
 TEST_F(DeleteEngineTest, DeleteOneFileOutsideARunNeverAsks) {
   ASSERT_EQ(DosSetFAttr("A.TXT", kAttrReadOnly), kDosOk);
-  std::string shown = Run([] { EXPECT_TRUE(DeleteOneFile("A.TXT")); });
+  DeleteRun unconfirmed;
+  std::string shown = Run([&] { EXPECT_TRUE(DeleteOneFile(TestProgram(), unconfirmed, "A.TXT")); });
+  EXPECT_EQ(unconfirmed.count, 1);
   EXPECT_EQ(shown, "");
   EXPECT_FALSE(Exists("C:\\WORK\\A.TXT"));
 }

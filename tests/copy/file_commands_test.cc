@@ -9,6 +9,7 @@
 
 #include "foundation/text.h"
 #include "tests/copy/copy_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -31,9 +32,9 @@ class FileCommandsTest : public CopyFixture {
     PutC("DOCS/LIST.TXT", "list");
     ASSERT_EQ(DosChDir("C:\\WORK"), kDosOk);
   }
-  std::string Command(void (*handler)(std::string_view), const std::string& rest,
+  std::string Command(void (*handler)(ProgramInterface&, std::string_view), const std::string& rest,
                       const std::string& keys = "") {
-    std::string shown = Run([&] { handler(rest); }, keys);
+    std::string shown = Run([&] { handler(TestProgram(), rest); }, keys);
     EXPECT_EQ(CurrentDirectory(), "C:\\WORK") << rest;
     return shown;
   }
@@ -85,7 +86,7 @@ TEST_F(FileCommandsTest, CopyDotTakesEveryFileOfTheCurrentDirectory) {
 
 TEST_F(FileCommandsTest, CopyDotDotTakesTheParentsFiles) {
   ASSERT_EQ(DosChDir("C:\\WORK\\SUB"), kDosOk);
-  std::string shown = Run([] { CopyCommand(".. D:\\"); });
+  std::string shown = Run([] { CopyCommand(TestProgram(), ".. D:\\"); });
   EXPECT_THAT(shown, HasSubstr("Copying C:\\WORK\\A.TXT..."));
   EXPECT_THAT(shown, EndsWith("3 file(s) copied.\n"));
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK\\SUB");
@@ -243,7 +244,7 @@ namespace {
 
 TEST_F(FileCommandsTest, CopyConAndMoveConTakeTypedLines) {
   struct Case {
-    void (*handler)(std::string_view);
+    void (*handler)(ProgramInterface&, std::string_view);
     const char* rest;
     const char* file;
   } cases[] = {{CopyCommand, "CON NOTE.TXT", "C:\\WORK\\NOTE.TXT"},

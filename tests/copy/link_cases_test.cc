@@ -15,6 +15,7 @@
 #include "commands/text_commands.h"
 #include "foundation/text.h"
 #include "tests/copy/copy_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 
@@ -53,23 +54,23 @@ struct Case {
 
 TEST_F(LinkCasesTest, SameFileUnderAnotherNameIsNeverEmptied) {
   const Case cases[] = {
-      {"copy onto a symbolic link to the source", [] { CopyCommand("A.TXT SYM.TXT"); }, "",
+      {"copy onto a symbolic link to the source", [] { CopyCommand(TestProgram(), "A.TXT SYM.TXT"); }, "",
        "Same Source and Target files! I will NOT copy.", {{"work/a.txt", "alpha"}}},
-      {"copy onto a hard link of the source", [] { CopyCommand("A.TXT HARD.TXT"); }, "",
+      {"copy onto a hard link of the source", [] { CopyCommand(TestProgram(), "A.TXT HARD.TXT"); }, "",
        "Same Source and Target files! I will NOT copy.", {{"work/a.txt", "alpha"}}},
-      {"copy from a link onto its target", [] { CopyCommand("SYM.TXT A.TXT"); }, "",
+      {"copy from a link onto its target", [] { CopyCommand(TestProgram(), "SYM.TXT A.TXT"); }, "",
        "Same Source and Target files! I will NOT copy.", {{"work/a.txt", "alpha"}}},
-      {"move onto a symbolic link to the source", [] { MoveCommand("A.TXT SYM.TXT"); }, "y",
+      {"move onto a symbolic link to the source", [] { MoveCommand(TestProgram(), "A.TXT SYM.TXT"); }, "y",
        "0 file(s) copied.", {{"work/a.txt", "alpha"}}},
-      {"copy a directory's files into a link to it", [] { CopyCommand("C:\\X\\*.* ALIAS"); },
+      {"copy a directory's files into a link to it", [] { CopyCommand(TestProgram(), "C:\\X\\*.* ALIAS"); },
        "", "0 file(s) copied.", {{"x/one.txt", "one"}, {"x/two.txt", "two"}}},
-      {"move a directory's files into a link to it", [] { MoveCommand("C:\\X\\*.* ALIAS"); },
+      {"move a directory's files into a link to it", [] { MoveCommand(TestProgram(), "C:\\X\\*.* ALIAS"); },
        "y", "0 file(s) copied.", {{"x/one.txt", "one"}, {"x/two.txt", "two"}}},
-      {"add a file to a link to it", [] { AddCommand("A.TXT SYM.TXT"); }, "",
+      {"add a file to a link to it", [] { AddCommand(TestProgram(), "A.TXT SYM.TXT"); }, "",
        "I cannot add a file to itself!", {{"work/a.txt", "alpha"}}},
-      {"add a file to a hard link of it", [] { AddCommand("HARD.TXT A.TXT"); }, "",
+      {"add a file to a hard link of it", [] { AddCommand(TestProgram(), "HARD.TXT A.TXT"); }, "",
        "I cannot add a file to itself!", {{"work/a.txt", "alpha"}}},
-      {"copy a tree into a link to it", [] { CopyTreeCommand("C:\\X C:\\WORK\\ALIAS"); }, "",
+      {"copy a tree into a link to it", [] { CopyTreeCommand(TestProgram(), "C:\\X C:\\WORK\\ALIAS"); }, "",
        "Same Source and Target files!", {{"x/one.txt", "one"}, {"x/two.txt", "two"}}},
   };
   for (const Case& c : cases) {
@@ -83,13 +84,13 @@ TEST_F(LinkCasesTest, SameFileUnderAnotherNameIsNeverEmptied) {
 
 TEST_F(LinkCasesTest, SlashInsideANameSeparatesAsBackslashDoes) {
   const Case cases[] = {
-      {"delete with a slash", [] { DeleteCommand("SUB/A.TXT"); }, "", "",
+      {"delete with a slash", [] { DeleteCommand(TestProgram(), "SUB/A.TXT"); }, "", "",
        {{"work/a.txt", "alpha"}, {"work/sub/a.txt", "<missing>"}}},
-      {"delete a pattern with a slash", [] { DeleteCommand("SUB/*.TXT"); }, "", "",
+      {"delete a pattern with a slash", [] { DeleteCommand(TestProgram(), "SUB/*.TXT"); }, "", "",
        {{"work/a.txt", "alpha"}, {"work/sub/a.txt", "<missing>"}, {"work/sub/b.txt", "<missing>"}}},
-      {"move with a slash", [] { MoveCommand("SUB/*.TXT D:\\"); }, "y", "2 file(s) copied.",
+      {"move with a slash", [] { MoveCommand(TestProgram(), "SUB/*.TXT D:\\"); }, "y", "2 file(s) copied.",
        {{"work/a.txt", "alpha"}, {"work/sub/a.txt", "<missing>"}}},
-      {"copy with slashes on both sides", [] { CopyCommand("C:/WORK/SUB/A.TXT C:/X/"); }, "",
+      {"copy with slashes on both sides", [] { CopyCommand(TestProgram(), "C:/WORK/SUB/A.TXT C:/X/"); }, "",
        "1 file(s) copied.", {{"x/a.txt", "sub-alpha"}, {"work/a.txt", "alpha"}}},
   };
   for (const Case& c : cases) {
@@ -105,10 +106,10 @@ TEST_F(LinkCasesTest, SlashInsideANameSeparatesAsBackslashDoes) {
 }
 
 TEST_F(LinkCasesTest, AttributesWithASlashReachTheNamedFiles) {
-  Run([] { HideFiles("SUB/*.TXT"); });
+  Run([] { HideFiles(TestProgram(), "SUB/*.TXT"); });
   EXPECT_EQ(Attributes("C:\\WORK\\SUB\\A.TXT") & kAttrHidden, kAttrHidden);
   EXPECT_EQ(Attributes("C:\\WORK\\A.TXT") & kAttrHidden, 0);
-  Run([] { ChangeAttributes("+R SUB/B.TXT"); });
+  Run([] { ChangeAttributes(TestProgram(), "+R SUB/B.TXT"); });
   EXPECT_EQ(Attributes("C:\\WORK\\SUB\\B.TXT") & kAttrReadOnly, kAttrReadOnly);
   EXPECT_EQ(Attributes("C:\\WORK\\A.TXT") & kAttrReadOnly, 0);
 }
@@ -120,7 +121,7 @@ TEST_F(LinkCasesTest, HostFilesNamedLikeDevicesAreCopiedAsFiles) {
   }
   MakeDirC("DEV\\SUB");
   ASSERT_EQ(DosChDir("C:\\DEV"), kDosOk);
-  const std::string shown = Run([] { CopyCommand("*.* SUB"); }, "KEYS-NOT-FOR-COPY\r");
+  const std::string shown = Run([] { CopyCommand(TestProgram(), "*.* SUB"); }, "KEYS-NOT-FOR-COPY\r");
   EXPECT_THAT(shown, HasSubstr("4 file(s) copied."));
   std::vector<std::string> copied;
   SearchRec rec;

@@ -9,7 +9,7 @@
 
 #include <csignal>
 
-#include "commands/command_context.h"
+#include "tests/support/test_program.h"
 #include "commands/file_commands.h"
 #include "tests/tree/machine_fixture.h"
 
@@ -33,14 +33,14 @@ class DirTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
+    test_support::ResetTestProgram();
     context_.SettingsPath = "C:\\NUV.INI";
-    SetCommandContext(&context_);
   }
-  void TearDown() override { SetCommandContext(nullptr); }
+  void TearDown() override { test_support::ResetTestProgram(); }
 
   std::string Dir(const std::string& argument, const std::string& keys = "") {
     context_.WideListing = false;  // as the dispatcher does before every command
-    return Run(keys, [&] { ListDirectory(argument); });
+    return Run(keys, [&] { ListDirectory(TestProgram(), argument); });
   }
 
   // The file names of the file lines of a normal listing, in the order shown.
@@ -55,7 +55,7 @@ class DirTest : public MachineTest {
     return names;
   }
 
-  CommandContext context_;
+  test_support::TestSettings& context_ = TestProgramSettings();
 };
 
 TEST_F(DirTest, DirectoriesFirstThenFilesAndTheSummaryCountsBoth) {

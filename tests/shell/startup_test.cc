@@ -7,6 +7,7 @@
 
 #include "foundation/console.h"
 #include "platform/windows.h"
+#include "shell/shell_program.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 
@@ -39,7 +40,7 @@ TEST_P(StartupSettingsTest, Read) {
   GetConsoleSettings() = ConsoleSettings();
   InitialiseShellState({});
 
-  const ShellState& shell = Shell();
+  ShellState& shell = Shell();
   const ConsoleSettings& console = GetConsoleSettings();
   EXPECT_EQ(shell.SettingsPath, "C:\\NUV\\NUV.INI");
   EXPECT_EQ(shell.HomeDirectory, "C:\\NUV");
@@ -54,7 +55,10 @@ TEST_P(StartupSettingsTest, Read) {
   EXPECT_EQ(console.title, "NUV  v6.30  - \"HOX\" Edition");
   EXPECT_EQ(shell.Prompt, c.prompt);
   EXPECT_EQ(shell.ConfirmOverwrites, c.confirm_overwrites);
-  EXPECT_EQ(&Context(), static_cast<const CommandContext*>(&shell));
+  // The switches the shell hands its commands are the record start-up filled.
+  ShellProgram program(shell, shell.SettingsPath);
+  EXPECT_EQ(&program.Settings(), static_cast<CommandSettings*>(&shell));
+  EXPECT_EQ(program.SettingsPath(), "C:\\NUV\\NUV.INI");
 }
 
 constexpr int16_t kSystem = 16;

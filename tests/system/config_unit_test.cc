@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "commands/command_context.h"
+#include "tests/support/test_program.h"
 #include "commands/windows_settings.h"
 #include "foundation/console.h"
 #include "tests/support/test_machine.h"
@@ -16,10 +16,9 @@ class SettingsHandlers : public ::testing::Test {
  protected:
   void SetUp() override {
     machine_.LoadInProcess();
-    context_.SettingsPath = "C:\\NUV\\NUV.INI";
-    SetCommandContext(&context_);
+    test_support::ResetTestProgram();
   }
-  void TearDown() override { SetCommandContext(nullptr); }
+  void TearDown() override { test_support::ResetTestProgram(); }
   std::string Windows(const std::string& name) const {
     return machine_.DriveC() + "/WINDOWS/" + name;
   }
@@ -30,7 +29,7 @@ class SettingsHandlers : public ::testing::Test {
   }
 
   TempMachine machine_;
-  CommandContext context_;
+  test_support::TestSettings& context_ = TestProgramSettings();
 };
 
 TEST_F(SettingsHandlers, WinIniValuesWithALineBreakAreRefused) {
@@ -65,7 +64,7 @@ TEST_F(SettingsHandlers, WinShellKeepsWhatItWrote) {
 TEST_F(SettingsHandlers, BackUpPutsTheOverwriteQuestionBack) {
   for (bool confirm : {true, false}) {
     context_.ConfirmOverwrites = confirm;
-    (void)Run([] { BackUpIniFiles(); });
+    (void)Run([] { BackUpIniFiles(TestProgram()); });
     EXPECT_EQ(context_.ConfirmOverwrites, confirm);
     EXPECT_EQ(ReadHostFile(Windows("win.nuv")), ReadHostFile(Windows("WIN.INI")));
   }
@@ -74,7 +73,7 @@ TEST_F(SettingsHandlers, BackUpPutsTheOverwriteQuestionBack) {
 TEST_F(SettingsHandlers, ColoursWithALineBreakLeaveTheFileAlone) {
   const std::string settings = "[NUV]\nTEXT-COLOR=BLACK\n";
   WriteHostFile(machine_.DriveC() + "/NUV/NUV.INI", settings);
-  const std::string output = Run([] { SetColours("RED\nWALLPAPER=5"); });
+  const std::string output = Run([] { SetColours(TestProgram(), "RED\nWALLPAPER=5"); });
   EXPECT_EQ(ReadHostFile(machine_.DriveC() + "/NUV/NUV.INI"), settings);
   EXPECT_NE(output.find("   Text Color      = BLACK"), std::string::npos) << output;
 }

@@ -9,6 +9,7 @@
 #include "commands/file_commands.h"
 #include "commands/text_commands.h"
 #include "tests/text/text_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 
@@ -23,7 +24,7 @@ class AddFileTest : public TextCommandTest {
 };
 
 TEST_F(AddFileTest, AppendsTheFirstFileToTheSecond) {
-  std::string out = Run("", [] { AddCommand("A.TXT B.TXT"); });
+  std::string out = Run("", [] { AddCommand(TestProgram(), "A.TXT B.TXT"); });
   EXPECT_EQ(out, "Working ... ");
   EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\nfrom a\r\n");
   EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
@@ -33,12 +34,12 @@ TEST_F(AddFileTest, AppendsFilesLargerThanOneBuffer) {
   std::string big;
   for (int i = 0; big.size() < 100000; ++i) big += std::to_string(i) + ",";
   WriteHostFile(Host("big.dat"), big);
-  Run("", [] { AddCommand("BIG.DAT C:\\B.TXT"); });
+  Run("", [] { AddCommand(TestProgram(), "BIG.DAT C:\\B.TXT"); });
   EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n" + big);
 }
 
 TEST_F(AddFileTest, EmptyRestShowsTheSyntax) {
-  EXPECT_EQ(Run("", [] { AddCommand(""); }),
+  EXPECT_EQ(Run("", [] { AddCommand(TestProgram(), ""); }),
             "\aADD/CAT/CONCAT\nSyntax = ADD <File to Add> <File to Add To>\n"
             "e.g.     ADD MYFILE1.DOC MYFILE2.DOC\n");
 }
@@ -51,7 +52,7 @@ struct RefusalCase {
 class AddRefusalTest : public AddFileTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(AddRefusalTest, RefusesAndTouchesNothing) {
-  EXPECT_EQ(Run("", [] { AddCommand(GetParam().rest); }), "\a" + GetParam().message + "\n");
+  EXPECT_EQ(Run("", [] { AddCommand(TestProgram(), GetParam().rest); }), "\a" + GetParam().message + "\n");
   EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
   EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n");
   EXPECT_FALSE(HostPathExists(Host("new.txt")));
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AddFileTest, AReadOnlyTargetCannotBeOpened) {
   ::chmod(Host("b.txt").c_str(), 0444);
-  EXPECT_EQ(Run("", [] { AddCommand("A.TXT B.TXT"); }), "\aI cannot open C:\\B.TXT!\n");
+  EXPECT_EQ(Run("", [] { AddCommand(TestProgram(), "A.TXT B.TXT"); }), "\aI cannot open C:\\B.TXT!\n");
   EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n");
 }
 
@@ -80,7 +81,7 @@ TEST_F(AddFileTest, OneFileReachedThroughTwoDrivesIsRefused) {
   const std::string d = machine_.AddDrive('D');
   machine_.LoadInProcess();
   ASSERT_EQ(::symlink(Host("a.txt").c_str(), (d + "/link.txt").c_str()), 0);
-  const std::string shown = Run("", [] { AppendFile("C:\\A.TXT", "D:\\LINK.TXT"); });
+  const std::string shown = Run("", [] { AppendFile(TestProgram(), "C:\\A.TXT", "D:\\LINK.TXT"); });
   EXPECT_NE(shown.find("I cannot add a file to itself!"), std::string::npos) << shown;
   EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
 }

@@ -7,6 +7,7 @@
 
 #include "commands/file_commands.h"
 #include "tests/text/text_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -29,7 +30,7 @@ class ConsoleCopyEntryTest : public ConsoleCopyTest, public ::testing::WithParam
 
 TEST_P(ConsoleCopyEntryTest, EndMarkers) {
   const EntryCase& c = GetParam();
-  std::string out = Run(c.keys, [] { CopyConsoleToFile("NOTE.TXT"); });
+  std::string out = Run(c.keys, [] { CopyConsoleToFile(TestProgram(), "NOTE.TXT"); });
   EXPECT_THAT(out, HasSubstr("Enter the text for file: NOTE.TXT\n"
                              "Type a DOT (\".\") on an empty line to finish.\n"
                              "-----------------------\n\n"));
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"eNd\n", "", false, ""}));
 
 TEST_F(ConsoleCopyTest, LineNumbersArePaddedToThreeColumns) {
-  std::string out = Run("a\nb\n.\n", [] { CopyConsoleToFile("NOTE.TXT"); });
+  std::string out = Run("a\nb\n.\n", [] { CopyConsoleToFile(TestProgram(), "NOTE.TXT"); });
   EXPECT_THAT(out, HasSubstr("1  a"));
   EXPECT_THAT(out, HasSubstr("2  b"));
   EXPECT_THAT(out, HasSubstr("3  ."));
@@ -68,13 +69,13 @@ TEST_F(ConsoleCopyTest, TheHundredthLineEndsTheEntryAndIsKept) {
     expected += "l" + std::to_string(i) + "\r\n";
   }
   keys += "left over\n.\n";  // never read
-  std::string out = Run(keys, [] { CopyConsoleToFile("NOTE.TXT"); });
+  std::string out = Run(keys, [] { CopyConsoleToFile(TestProgram(), "NOTE.TXT"); });
   EXPECT_EQ(ReadHostFile(Host("note.txt")), expected);
   EXPECT_THAT(out, HasSubstr("NOTE.TXT created, with 100 lines of text"));
 }
 
 TEST_F(ConsoleCopyTest, TypedLinesAreCutTo120Characters) {
-  Run(std::string(130, 'x') + "\n.\n", [] { CopyConsoleToFile("NOTE.TXT"); });
+  Run(std::string(130, 'x') + "\n.\n", [] { CopyConsoleToFile(TestProgram(), "NOTE.TXT"); });
   EXPECT_EQ(ReadHostFile(Host("note.txt")), std::string(120, 'x') + "\r\n");
 }
 
@@ -88,7 +89,7 @@ class ConsoleCopyOverwriteTest : public ConsoleCopyTest,
 
 TEST_P(ConsoleCopyOverwriteTest, AsksBeforeOverwriting) {
   WriteHostFile(Host("note.txt"), "old\r\n");
-  std::string out = Run(GetParam().keys, [] { CopyConsoleToFile("NOTE.TXT"); });
+  std::string out = Run(GetParam().keys, [] { CopyConsoleToFile(TestProgram(), "NOTE.TXT"); });
   EXPECT_THAT(out, HasSubstr("\"C:\\NOTE.TXT\""));
   EXPECT_THAT(out, HasSubstr(" This file already exists! Should I"));
   EXPECT_THAT(out, HasSubstr("        OVERWRITE it?"));
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConsoleCopyTest, OverwritesAReadOnlyFileAfterConsent) {
   WriteHostFile(Host("note.txt"), "old\r\n");
   ::chmod(Host("note.txt").c_str(), 0444);
-  Run("ynew\n.\n", [] { CopyConsoleToFile("NOTE.TXT"); });
+  Run("ynew\n.\n", [] { CopyConsoleToFile(TestProgram(), "NOTE.TXT"); });
   EXPECT_EQ(ReadHostFile(Host("note.txt")), "new\r\n");
 }
 
@@ -120,7 +121,7 @@ struct RefusalCase {
 class ConsoleCopyRefusalTest : public ConsoleCopyTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ConsoleCopyRefusalTest, RefusesAndCreatesNothing) {
-  EXPECT_EQ(Run("", [] { CopyConsoleToFile(GetParam().name); }), "\a" + GetParam().message + "\n");
+  EXPECT_EQ(Run("", [] { CopyConsoleToFile(TestProgram(), GetParam().name); }), "\a" + GetParam().message + "\n");
   EXPECT_FALSE(HostPathExists(Host("note.txt")));
 }
 
@@ -137,7 +138,7 @@ class ConsoleCopyPrinterTest : public TextCommandTest {};
 TEST_F(ConsoleCopyPrinterTest, PrnSendsTheLinesToThePrinter) {
   const std::string printed = machine_.prefix() + "/printed.txt";
   Load("[printers]\nPRN=" + printed + "\n");
-  std::string out = Run("hello printer\n.\n", [] { CopyConsoleToFile("PRN"); });
+  std::string out = Run("hello printer\n.\n", [] { CopyConsoleToFile(TestProgram(), "PRN"); });
   EXPECT_THAT(out, Not(HasSubstr("already exists")));
   EXPECT_THAT(out, HasSubstr("PRN created, with 1 lines of text"));
   EXPECT_EQ(ReadHostFile(printed), "hello printer\r\n");
@@ -145,6 +146,6 @@ TEST_F(ConsoleCopyPrinterTest, PrnSendsTheLinesToThePrinter) {
 
 TEST_F(ConsoleCopyPrinterTest, PrinterNotReady) {
   Load("[printers]\nPRN=\nLPT1=\n");
-  EXPECT_EQ(Run("", [] { CopyConsoleToFile("LPT1"); }), "\aI am unable to open LPT1\n");
+  EXPECT_EQ(Run("", [] { CopyConsoleToFile(TestProgram(), "LPT1"); }), "\aI am unable to open LPT1\n");
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "commands/file_commands.h"
 #include "tests/text/text_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -43,7 +44,7 @@ class ShowTextPagingTest : public ShowTextTest, public ::testing::WithParamInter
 TEST_P(ShowTextPagingTest, PagesEveryNineteenLines) {
   const PagingCase& c = GetParam();
   WriteHostFile(Host("long.txt"), NumberedLines(c.lines));
-  std::string out = Run(c.keys, [] { ShowTextFile("LONG.TXT"); });
+  std::string out = Run(c.keys, [] { ShowTextFile(TestProgram(), "LONG.TXT"); });
   EXPECT_EQ(Occurrences(out, kPrompt), c.prompts) << out;
   EXPECT_THAT(out, HasSubstr("line " + std::to_string(c.last_shown) + "\n"));
   if (c.first_hidden > 0) {
@@ -61,25 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShowTextTest, EmptyFileShowsOneEmptyLine) {
   WriteHostFile(Host("empty.txt"), "");
-  EXPECT_EQ(Run("", [] { ShowTextFile("EMPTY.TXT"); }), "\n");
+  EXPECT_EQ(Run("", [] { ShowTextFile(TestProgram(), "EMPTY.TXT"); }), "\n");
 }
 
 TEST_F(ShowTextTest, LongLineIsCutAndTheRestSkipped) {
   WriteHostFile(Host("wide.txt"), std::string(100, 'a') + std::string(50, 'b') + "\nnext\n");
   // The console wraps at its 80th column.
-  EXPECT_EQ(Run("", [] { ShowTextFile("WIDE.TXT"); }),
+  EXPECT_EQ(Run("", [] { ShowTextFile(TestProgram(), "WIDE.TXT"); }),
             std::string(80, 'a') + "\n" + std::string(20, 'a') + "\nnext\n");
 }
 
 TEST_F(ShowTextTest, LineEndsOfEveryKindAndTabs) {
   WriteHostFile(Host("mixed.txt"), "a\tb\r\nunix\nold mac\rlast");
-  EXPECT_EQ(Run("", [] { ShowTextFile("MIXED.TXT"); }),
+  EXPECT_EQ(Run("", [] { ShowTextFile(TestProgram(), "MIXED.TXT"); }),
             "a       b\nunix\nold mac\nlast\n");
 }
 
 TEST_F(ShowTextTest, CtrlZEndsTheText) {
   WriteHostFile(Host("dos.txt"), "shown\r\n\x1ahidden\r\n");
-  EXPECT_EQ(Run("", [] { ShowTextFile("DOS.TXT"); }), "shown\n");
+  EXPECT_EQ(Run("", [] { ShowTextFile(TestProgram(), "DOS.TXT"); }), "shown\n");
 }
 
 struct RefusalCase {
@@ -92,7 +93,7 @@ class ShowTextRefusalTest : public ShowTextTest, public ::testing::WithParamInte
 TEST_P(ShowTextRefusalTest, Refuses) {
   WriteHostFile(Host("prog.exe"), "MZ");
   WriteHostFile(Host("driver.drv"), "x");
-  EXPECT_EQ(Run("", [&] { ShowTextFile(GetParam().argument); }), "\a" + GetParam().message + "\n");
+  EXPECT_EQ(Run("", [&] { ShowTextFile(TestProgram(), GetParam().argument); }), "\a" + GetParam().message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +114,7 @@ TEST(ShowTextPathTest, FindsAFileAlongThePath) {
   ::setenv("PATH", (machine.DriveC() + "/tools:" + saved).c_str(), 1);
   machine.LoadInProcess();
   ConsoleUseTranscript("");
-  ShowTextFile("NOTES.TXT");
+  ShowTextFile(TestProgram(), "NOTES.TXT");
   std::string out = ConsoleTakeTranscript();
   ::setenv("PATH", saved.c_str(), 1);
   EXPECT_EQ(out, "found along the path\n");

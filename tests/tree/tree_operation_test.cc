@@ -6,6 +6,7 @@
 
 #include "commands/tree_engine.h"
 #include "tests/tree/machine_fixture.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class TreeOperationTest : public MachineTest {
 TEST_F(TreeOperationTest, ListingShowsEachDirectoryItsEntriesAndTotals) {
   MakeSmallTree();
   const std::string out =
-      Run("", [&] { result_ = TreeOperation("C:\\T\\*.TXT", "", ""); });
+      Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\T\\*.TXT", "", ""); });
   EXPECT_FALSE(result_);
   EXPECT_EQ(out,
             "\n"
@@ -55,7 +56,7 @@ TEST_F(TreeOperationTest, ListingShowsEachDirectoryItsEntriesAndTotals) {
 
 TEST_F(TreeOperationTest, ListingShowsSubdirectoriesButNeverDots) {
   MakeSmallTree();
-  const std::string out = Run("", [&] { TreeOperation("C:\\T\\*.*", "", ""); });
+  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\T\\*.*", "", ""); });
   EXPECT_THAT(out, HasSubstr("    S                         <DIR>   "));
   EXPECT_THAT(out, Not(HasSubstr("    .   ")));
   EXPECT_THAT(out, Not(HasSubstr("    ..  ")));
@@ -64,20 +65,20 @@ TEST_F(TreeOperationTest, ListingShowsSubdirectoriesButNeverDots) {
 
 TEST_F(TreeOperationTest, PatternWithoutDirectoryWalksTheWholeDrive) {
   MakeSmallTree();
-  const std::string out = Run("", [&] { TreeOperation("*.TXT", "", ""); });
+  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "*.TXT", "", ""); });
   EXPECT_THAT(out, HasSubstr("\nC:\\T\n"));
   EXPECT_THAT(out, HasSubstr("\nC:\\T\\S\n"));
   EXPECT_EQ(CurrentDirectory(), "C:\\T\\S");
 }
 
 TEST_F(TreeOperationTest, EmptyPatternDoesNothing) {
-  const std::string out = Run("", [&] { result_ = TreeOperation("", "", ""); });
+  const std::string out = Run("", [&] { result_ = TreeOperation(TestProgram(), "", "", ""); });
   EXPECT_FALSE(result_);
   EXPECT_EQ(out, "");
 }
 
 TEST_F(TreeOperationTest, MissingStartDirectoryListsNothing) {
-  const std::string out = Run("", [&] { result_ = TreeOperation("C:\\NONE\\*.*", "", ""); });
+  const std::string out = Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\NONE\\*.*", "", ""); });
   EXPECT_FALSE(result_);
   EXPECT_EQ(out, "\n    0 files, occupying 0 bytes.\n");
 }
@@ -91,7 +92,7 @@ class TreePagingTest : public TreeOperationTest {
 };
 
 TEST_F(TreePagingTest, LongListingStopsAfter21LinesAndGoesOnWithEnter) {
-  const std::string out = Run("\r", [&] { result_ = TreeOperation("C:\\P\\*.*", "", ""); });
+  const std::string out = Run("\r", [&] { result_ = TreeOperation(TestProgram(), "C:\\P\\*.*", "", ""); });
   EXPECT_FALSE(result_);
   // The header counts 3 and the hidden "." and ".." 1 each: the 16th file fills the page.
   EXPECT_THAT(out, HasSubstr("    F25.TXT "));
@@ -105,7 +106,7 @@ TEST_F(TreePagingTest, LongListingStopsAfter21LinesAndGoesOnWithEnter) {
 
 TEST_F(TreePagingTest, EscapeAtThePromptEndsWithoutTotals) {
   Enter("C:\\P");
-  const std::string out = Run("\x1b", [&] { result_ = TreeOperation("C:\\P\\*.*", "", ""); });
+  const std::string out = Run("\x1b", [&] { result_ = TreeOperation(TestProgram(), "C:\\P\\*.*", "", ""); });
   EXPECT_TRUE(result_);
   EXPECT_THAT(out, HasSubstr("    F25.TXT "));
   EXPECT_THAT(out, Not(HasSubstr("F26.TXT")));
@@ -115,7 +116,7 @@ TEST_F(TreePagingTest, EscapeAtThePromptEndsWithoutTotals) {
 
 TEST_F(TreeOperationTest, CopyWithoutTargetOnlyLists) {
   MakeSmallTree();
-  const std::string out = Run("", [&] { TreeOperation("C:\\T\\*.TXT", "COPY", ""); });
+  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", ""); });
   EXPECT_THAT(out, HasSubstr("No target directory has been specified.\n"
                              "I will only do a listing of matching files.\n\n"));
   EXPECT_THAT(out, HasSubstr("    2 files, occupying 8 bytes.\n"));
@@ -124,7 +125,7 @@ TEST_F(TreeOperationTest, CopyWithoutTargetOnlyLists) {
 TEST_F(TreeOperationTest, MissingTargetAnsweredNoCopiesNothing) {
   MakeSmallTree();
   const std::string out =
-      Run("n", [&] { result_ = TreeOperation("C:\\T\\*.TXT", "COPY", "C:\\NEWDST"); });
+      Run("n", [&] { result_ = TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "C:\\NEWDST"); });
   EXPECT_FALSE(result_);
   EXPECT_THAT(out, HasSubstr("BOX Attention"));
   EXPECT_THAT(out, HasSubstr("| \"C:\\NEWDST\"\n| This directory cannot be found.\n"
@@ -138,7 +139,7 @@ TEST_F(TreeOperationTest, MissingTargetAnsweredNoCopiesNothing) {
 TEST_F(TreeOperationTest, MissingTargetThatCannotBeMadeStops) {
   MakeSmallTree();
   const std::string out =
-      Run("y", [&] { TreeOperation("C:\\T\\*.TXT", "COPY", "C:\\NO\\SUCH\\DST"); });
+      Run("y", [&] { TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "C:\\NO\\SUCH\\DST"); });
   EXPECT_THAT(out, HasSubstr("I could not create the directory C:\\NO\\SUCH\\DST\n"));
   EXPECT_THAT(out, Not(HasSubstr("COPIED")));
 }
@@ -147,7 +148,7 @@ TEST_F(TreeOperationTest, RecursiveCopyFromRootForEveryFileAsksAndNoStops) {
   MakeDir("dst");
   MakeSmallTree();
   const std::string out =
-      Run("n", [&] { result_ = TreeOperation("C:\\*.*", "COPY", "C:\\DST /S"); });
+      Run("n", [&] { result_ = TreeOperation(TestProgram(), "C:\\*.*", "COPY", "C:\\DST /S"); });
   EXPECT_FALSE(result_);
   EXPECT_THAT(out, HasSubstr("BOX \"C:\\\""));
   EXPECT_THAT(out, HasSubstr("| You want to copy ALL the files on\n"
@@ -162,7 +163,7 @@ TEST_F(TreeOperationTest, RecursiveCopyFromRootForEveryFileAsksAndNoStops) {
 
 TEST_F(TreeOperationTest, RecursiveCopyFromRootWithOtherPatternWarnsAndCopiesFlat) {
   MakeDir("dst");
-  const std::string out = Run("", [&] { TreeOperation("C:\\*.ZZZ", "COPY", "C:\\DST /S"); });
+  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\*.ZZZ", "COPY", "C:\\DST /S"); });
   EXPECT_THAT(out, HasSubstr("\a\n"
                              "Do not try to copy the tree of the ROOT directory\n"
                              "of a drive. I WILL copy the files, but without\n"
@@ -181,7 +182,7 @@ TEST_F(TreeOperationTest, RecursiveCopyRecreatesTheTreeBelowTheTarget) {
   MakeDir("dst");
   Enter("C:\\SRC\\A");
   const std::string out =
-      Run("", [&] { result_ = TreeOperation("C:\\SRC\\*.TXT", "COPY", "C:\\DST /S"); });
+      Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\SRC\\*.TXT", "COPY", "C:\\DST /S"); });
   EXPECT_FALSE(result_);
   EXPECT_EQ(ReadHostFile(Host("dst/top.txt")), "t");
   EXPECT_EQ(ReadHostFile(Host("dst/a/x.txt")), "xx");
@@ -205,7 +206,7 @@ TEST_F(TreeOperationTest, TargetSubdirectoryThatCannotBeMadeTakesTheFilesItself)
   MakeDir(host);
   ASSERT_EQ(dos.size(), 65u);
   const std::string out =
-      Run("", [&] { TreeOperation("C:\\SRC\\*.TXT", "COPY", dos + " /S"); });
+      Run("", [&] { TreeOperation(TestProgram(), "C:\\SRC\\*.TXT", "COPY", dos + " /S"); });
   std::string unwrapped = out;  // the long lines wrap at the console's 80th column
   std::erase(unwrapped, '\n');
   EXPECT_THAT(unwrapped, HasSubstr("Could not create " + dos + "\\SUBDIR01. Will copy to " +
@@ -217,7 +218,7 @@ TEST_F(TreeOperationTest, TargetSubdirectoryThatCannotBeMadeTakesTheFilesItself)
 TEST_F(TreeOperationTest, FlatCopyPutsEveryMatchIntoTheTarget) {
   MakeSmallTree();
   MakeDir("flat");
-  const std::string out = Run("", [&] { TreeOperation("C:\\T\\*.TXT", "COPY", "C:\\FLAT"); });
+  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "C:\\FLAT"); });
   EXPECT_EQ(ReadHostFile(Host("flat/a.txt")), "abc");
   EXPECT_EQ(ReadHostFile(Host("flat/b.txt")), "12345");
   EXPECT_THAT(out, HasSubstr("    Copying B.TXT to C:\\FLAT ... \n"));
@@ -228,7 +229,7 @@ TEST_F(TreeOperationTest, DeleteRemovesMatchesAndKeepsDirectories) {
   MakeSmallTree();
   MakeFile("t/keep.doc");
   const std::string out =
-      Run("", [&] { result_ = TreeOperation("C:\\T\\*.TXT", "DELETE", ""); });
+      Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\T\\*.TXT", "DELETE", ""); });
   EXPECT_FALSE(result_);
   EXPECT_THAT(out, HasSubstr("    Deleting C:\\T\\A.TXT ... \n"));
   EXPECT_THAT(out, HasSubstr("    Deleting C:\\T\\S\\B.TXT ... \n"));
@@ -249,7 +250,7 @@ TEST_F(TreeOperationTest, TreeRemovalTakesProtectedFilesAndEveryDirectory) {
   MakeDir("other");
   Enter("C:\\OTHER");
   const std::string out =
-      Run("", [&] { result_ = TreeOperation("C:\\GONE\\*.*", "DELETE", "DELETE-TREE"); });
+      Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\GONE\\*.*", "DELETE", "DELETE-TREE"); });
   EXPECT_FALSE(result_);
   EXPECT_FALSE(fs::exists(Host("gone")));
   EXPECT_THAT(out, HasSubstr("\nNUKEing: C:\\GONE "));
@@ -263,7 +264,7 @@ TEST_F(TreeOperationTest, TreeRemovalTakesProtectedFilesAndEveryDirectory) {
 TEST_F(TreeOperationTest, TreeRemovalFromInsideTheTreeEndsAtTheRoot) {
   MakeFile("gone/sub/b.txt");
   Enter("C:\\GONE\\SUB");
-  Run("", [&] { TreeOperation("C:\\GONE\\*.*", "DELETE", "DELETE-TREE"); });
+  Run("", [&] { TreeOperation(TestProgram(), "C:\\GONE\\*.*", "DELETE", "DELETE-TREE"); });
   EXPECT_FALSE(fs::exists(Host("gone")));
   EXPECT_EQ(CurrentDirectory(), "C:\\");
 }
@@ -283,7 +284,7 @@ TEST_F(TreeFaultTest, NineHundredDirectoriesAreWalkedUpTo850) {
   MakeFile("big/d100/e100/first.txt", "1");
   MakeFile("big/d129/e129/last.txt", "22");  // beyond the 850th directory
   Enter("C:\\BIG\\D100");
-  const std::string out = Run("", [&] { result_ = TreeOperation("C:\\BIG\\*.TXT", "", ""); });
+  const std::string out = Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\BIG\\*.TXT", "", ""); });
   EXPECT_FALSE(result_);
   EXPECT_THAT(out, HasSubstr("    FIRST.TXT "));
   EXPECT_THAT(out, Not(HasSubstr("LAST.TXT")));
@@ -298,7 +299,7 @@ TEST_F(TreeFaultTest, RemovingNineHundredDirectoriesLeavesThoseNotWalked) {
     }
   }
   const std::string out =
-      Run("", [&] { TreeOperation("C:\\BIG\\*.*", "DELETE", "DELETE-TREE"); });
+      Run("", [&] { TreeOperation(TestProgram(), "C:\\BIG\\*.*", "DELETE", "DELETE-TREE"); });
   // The first 27 groups go entirely; D127 keeps the 19 directories past the table.
   EXPECT_FALSE(fs::exists(Host("big/d100")));
   EXPECT_TRUE(fs::exists(Host("big/d127/e129")));
@@ -315,10 +316,10 @@ TEST_F(TreeFaultTest, TreeDeeperThanThePathLimit) {
   MakeFile("deep/level0/top.txt", "t");
   MakeDir("here");
   Enter("C:\\HERE");
-  std::string out = Run("", [&] { TreeOperation("C:\\DEEP\\*.TXT", "", ""); });
+  std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\DEEP\\*.TXT", "", ""); });
   EXPECT_THAT(out, HasSubstr("    TOP.TXT "));
   EXPECT_THAT(out, HasSubstr("    1 files, occupying 1 bytes.\n"));
-  out = Run("", [&] { TreeOperation("C:\\DEEP\\*.*", "DELETE", "DELETE-TREE"); });
+  out = Run("", [&] { TreeOperation(TestProgram(), "C:\\DEEP\\*.*", "DELETE", "DELETE-TREE"); });
   EXPECT_FALSE(fs::exists(Host("deep/level0/top.txt")));
   EXPECT_TRUE(fs::exists(Host(relative + "/bottom.txt")));  // out of DOS's reach
   EXPECT_THAT(out, HasSubstr("   I could not remove directory C:\\DEEP\n"));
@@ -331,12 +332,12 @@ TEST_F(TreeFaultTest, LoopingLinkInAWalkAndARemoval) {
   MakeDir("here");
   Enter("C:\\HERE");
   // The walk does not go through the link, so the loop never starts.
-  std::string out = Run("", [&] { result_ = TreeOperation("C:\\LOOP\\*.TXT", "", ""); });
+  std::string out = Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\LOOP\\*.TXT", "", ""); });
   EXPECT_FALSE(result_);
   EXPECT_THAT(out, HasSubstr("\nC:\\LOOP\\REAL\n"));
   EXPECT_THAT(out, Not(HasSubstr("C:\\LOOP\\REAL\\UP")));
   EXPECT_THAT(out, HasSubstr(" files, occupying "));
-  out = Run("", [&] { result_ = TreeOperation("C:\\LOOP\\*.*", "DELETE", "DELETE-TREE"); });
+  out = Run("", [&] { result_ = TreeOperation(TestProgram(), "C:\\LOOP\\*.*", "DELETE", "DELETE-TREE"); });
   EXPECT_FALSE(fs::exists(Host("loop/real/a.txt")));
   EXPECT_THAT(out, HasSubstr(" files DELETED. "));
   EXPECT_EQ(CurrentDirectory(), "C:\\HERE");
@@ -349,7 +350,7 @@ TEST_F(TreeFaultTest, RemovalNeverReachesThroughALinkedDirectory) {
   MakeDir("here");
   Enter("C:\\HERE");
   const std::string out =
-      Run("", [&] { TreeOperation("C:\\TREE\\*.*", "DELETE", "DELETE-TREE"); });
+      Run("", [&] { TreeOperation(TestProgram(), "C:\\TREE\\*.*", "DELETE", "DELETE-TREE"); });
   EXPECT_FALSE(fs::exists(Host("tree/own.txt")));
   EXPECT_EQ(ReadHostFile(Host("outside/keep.txt")), "precious");
   EXPECT_THAT(out, Not(HasSubstr("C:\\TREE\\LINK")));

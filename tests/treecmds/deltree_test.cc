@@ -8,6 +8,7 @@
 
 #include "commands/file_commands.h"
 #include "tests/treecmds/tree_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -24,7 +25,7 @@ class DeleteTreeTest : public TreeCommandTest, public ::testing::WithParamInterf
 };
 
 TEST_P(DeleteTreeTest, WithoutADirectoryShowsTheSyntax) {
-  std::string out = Run("", [] { TreeCommand(GetParam(), ""); });
+  std::string out = Run("", [] { TreeCommand(TestProgram(), GetParam(), ""); });
   EXPECT_THAT(out, HasSubstr("\"DELTREE\""));
   EXPECT_THAT(out, HasSubstr("Syntax = "));
   EXPECT_THAT(out, HasSubstr("DELTREE <directoryname> "));
@@ -41,7 +42,7 @@ class DeleteTreeRefusalTest : public TreeCommandTest,
 TEST_P(DeleteTreeRefusalTest, RefusesBeforeAnyQuestion) {
   const auto& [verb, c] = GetParam();
   ChangeTo("C:\\WORK\\SUB");
-  std::string out = Run("", [&] { TreeCommand(verb, c.directory); });
+  std::string out = Run("", [&] { TreeCommand(TestProgram(), verb, c.directory); });
   EXPECT_THAT(out, HasSubstr(c.message));
   EXPECT_THAT(out, Not(HasSubstr(kFirstQuestion)));
   EXPECT_TRUE(HostPathExists(C("work/a.txt")));
@@ -72,7 +73,7 @@ class DeleteTreeAnswerTest : public TreeCommandTest,
 TEST_P(DeleteTreeAnswerTest, TwoQuestionsThenTheWholeTree) {
   const auto& [verb, c] = GetParam();
   ::chmod(C("work/sub/b.txt").c_str(), 0444);  // protected files go without a question
-  std::string out = Run(c.keys, [&] { TreeCommand(verb, "C:\\WORK"); });
+  std::string out = Run(c.keys, [&] { TreeCommand(TestProgram(), verb, "C:\\WORK"); });
   EXPECT_THAT(out, HasSubstr(kFirstQuestion));
   EXPECT_THAT(out, HasSubstr("system-modal"));
   EXPECT_EQ(out.find(kSecondQuestion) != std::string::npos, c.second_asked);
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TreeCommandTest, DeleteTreeOfARelativeDirectory) {
   ChangeTo("C:\\WORK");
-  Run("yy", [] { TreeCommand("DELTREE", "SUB"); });
+  Run("yy", [] { TreeCommand(TestProgram(), "DELTREE", "SUB"); });
   EXPECT_FALSE(HostPathExists(C("work/sub")));
   EXPECT_TRUE(HostPathExists(C("work/a.txt")));
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
@@ -104,7 +105,7 @@ TEST_F(TreeCommandTest, DeleteTreeOfARelativeDirectory) {
 
 TEST_F(TreeCommandTest, DeleteTreeWithCopyAsksToDeleteAndThenCopies) {
   ASSERT_EQ(DosMkDir("D:\\KEEP"), kDosOk);
-  std::string out = Run("yy", [] { TreeCommand("DELTREE", "C:\\WORK /COPY D:\\KEEP"); });
+  std::string out = Run("yy", [] { TreeCommand(TestProgram(), "DELTREE", "C:\\WORK /COPY D:\\KEEP"); });
   EXPECT_THAT(out, HasSubstr(kFirstQuestion));
   EXPECT_THAT(out, HasSubstr(kSecondQuestion));
   EXPECT_THAT(out, Not(HasSubstr("COPIED. Continue?")));
@@ -114,7 +115,7 @@ TEST_F(TreeCommandTest, DeleteTreeWithCopyAsksToDeleteAndThenCopies) {
 }
 
 TEST_F(TreeCommandTest, SeekWithTheNukeFlagRemovesTheTree) {
-  Run("yy", [] { TreeCommand("SEEK", "C:\\OTHER X Y NUKE-IT"); });
+  Run("yy", [] { TreeCommand(TestProgram(), "SEEK", "C:\\OTHER X Y NUKE-IT"); });
   EXPECT_FALSE(HostPathExists(C("other")));
   EXPECT_TRUE(HostPathExists(C("work/a.txt")));
 }
@@ -130,7 +131,7 @@ TEST_F(TreeCommandTest, ATreeDeeperThanThePathLimit) {
   std::string deep = "work/deep";
   for (int i = 0; i < 12; ++i) deep += "/level" + std::to_string(i);
   WriteHostFile(C(deep + "/hidden.txt"), "far down");
-  std::string out = Run("yy", [] { TreeCommand("DELTREE", "C:\\WORK"); });
+  std::string out = Run("yy", [] { TreeCommand(TestProgram(), "DELTREE", "C:\\WORK"); });
   EXPECT_THAT(out, HasSubstr("I could not remove directory"));
   EXPECT_FALSE(HostPathExists(C("work/sub")));
   EXPECT_FALSE(HostPathExists(C("work/a.txt")));
@@ -139,7 +140,7 @@ TEST_F(TreeCommandTest, ATreeDeeperThanThePathLimit) {
 }
 
 TEST_F(TreeCommandTest, SeekOnADriveThatDoesNotExistFindsNothing) {
-  std::string out = Run("", [] { TreeCommand("SEEK", "Q:\\*.BAK"); });
+  std::string out = Run("", [] { TreeCommand(TestProgram(), "SEEK", "Q:\\*.BAK"); });
   EXPECT_THAT(out, HasSubstr("0 files, occupying 0 bytes."));
   EXPECT_EQ(CurrentDirectory(), "C:\\");
 }

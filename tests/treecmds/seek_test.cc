@@ -5,6 +5,7 @@
 
 #include "commands/file_commands.h"
 #include "tests/treecmds/tree_fixture.h"
+#include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -15,7 +16,7 @@ constexpr std::string_view kScanning = "Scanning subdirectories. Please wait pat
 class SeekTest : public TreeCommandTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(SeekTest, WithoutAPatternAsksWhatToLookFor) {
-  std::string out = Run("", [] { TreeCommand(GetParam(), ""); });
+  std::string out = Run("", [] { TreeCommand(TestProgram(), GetParam(), ""); });
   EXPECT_THAT(out, HasSubstr("\a"));
   EXPECT_THAT(out, HasSubstr("ERROR"));
   EXPECT_THAT(out, HasSubstr(" What file do I look for? "));
@@ -23,7 +24,7 @@ TEST_P(SeekTest, WithoutAPatternAsksWhatToLookFor) {
 
 TEST_P(SeekTest, ListsMatchesOfTheWholeDrive) {
   ChangeTo("C:\\WORK\\SUB");
-  std::string out = Run(std::string(10, ' '), [] { TreeCommand(GetParam(), "*.BAK"); });
+  std::string out = Run(std::string(10, ' '), [] { TreeCommand(TestProgram(), GetParam(), "*.BAK"); });
   EXPECT_THAT(out, HasSubstr(std::string(kScanning) + "\n"));
   EXPECT_THAT(out, HasSubstr("OLD.BAK"));
   EXPECT_THAT(out, HasSubstr("C.BAK"));
@@ -37,7 +38,7 @@ TEST_P(SeekTest, ListsMatchesOfTheWholeDrive) {
 TEST_P(SeekTest, DeleteWorksFromTheCurrentDirectoryDown) {
   ChangeTo("C:\\WORK");
   ASSERT_EQ(DosSetFAttr("C:\\WORK\\OLD.BAK", kAttrReadOnly | kAttrHidden | kAttrSystem), kDosOk);
-  std::string out = Run("y", [] { TreeCommand(GetParam(), "*.BAK /DELETE"); });
+  std::string out = Run("y", [] { TreeCommand(TestProgram(), GetParam(), "*.BAK /DELETE"); });
   EXPECT_THAT(out, HasSubstr("\"C:\\WORK\\*.BAK\""));
   EXPECT_THAT(out, HasSubstr("ALL matching files will be DELETED. Continue?"));
   EXPECT_THAT(out, HasSubstr("ALL files matching \"C:\\WORK\\*.BAK\" will be DELETED.\n" +
@@ -51,7 +52,7 @@ TEST_P(SeekTest, DeleteWorksFromTheCurrentDirectoryDown) {
 
 TEST_P(SeekTest, DeleteAnsweredNoTouchesNothing) {
   ChangeTo("C:\\WORK");
-  std::string out = Run("n", [] { TreeCommand(GetParam(), "*.BAK /DELETE"); });
+  std::string out = Run("n", [] { TreeCommand(TestProgram(), GetParam(), "*.BAK /DELETE"); });
   EXPECT_THAT(out, Not(HasSubstr(kScanning)));
   EXPECT_TRUE(HostPathExists(C("work/old.bak")));
   EXPECT_TRUE(HostPathExists(C("work/sub/deep/c.bak")));
@@ -59,7 +60,7 @@ TEST_P(SeekTest, DeleteAnsweredNoTouchesNothing) {
 
 TEST_P(SeekTest, CopyWithoutATargetCopiesNothing) {
   ChangeTo("C:\\WORK");
-  std::string out = Run("", [] { TreeCommand(GetParam(), "*.TXT /COPY"); });
+  std::string out = Run("", [] { TreeCommand(TestProgram(), GetParam(), "*.TXT /COPY"); });
   EXPECT_THAT(out, HasSubstr("No target directory is specified."));
   EXPECT_THAT(out, Not(HasSubstr("COPIED. Continue?")));
   EXPECT_FALSE(HostPathExists(D("a.txt")));
@@ -67,7 +68,7 @@ TEST_P(SeekTest, CopyWithoutATargetCopiesNothing) {
 
 TEST_P(SeekTest, CopyFlatIntoTheTarget) {
   ChangeTo("C:\\WORK");
-  std::string out = Run("y", [] { TreeCommand(GetParam(), "*.TXT /COPY D:\\"); });
+  std::string out = Run("y", [] { TreeCommand(TestProgram(), GetParam(), "*.TXT /COPY D:\\"); });
   EXPECT_THAT(out, HasSubstr("ALL matching files will be COPIED. Continue?"));
   EXPECT_THAT(out, HasSubstr("ALL files matching \"C:\\WORK\\*.TXT\"\nwill be Copied to D:\\\n\n" +
                              std::string(kScanning) + "\n\n"));
@@ -80,7 +81,7 @@ TEST_P(SeekTest, CopyFlatIntoTheTarget) {
 TEST_P(SeekTest, CopyRecursiveRecreatesTheTree) {
   ASSERT_EQ(DosMkDir("D:\\SAVE"), kDosOk);
   ChangeTo("C:\\WORK");
-  Run("y", [] { TreeCommand(GetParam(), "*.TXT /COPY D:\\SAVE /S"); });
+  Run("y", [] { TreeCommand(TestProgram(), GetParam(), "*.TXT /COPY D:\\SAVE /S"); });
   EXPECT_EQ(ReadHostFile(D("save/a.txt")), "a");
   EXPECT_EQ(ReadHostFile(D("save/sub/b.txt")), "bb");
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
@@ -88,7 +89,7 @@ TEST_P(SeekTest, CopyRecursiveRecreatesTheTree) {
 
 TEST_P(SeekTest, CopyAnsweredNoCopiesNothing) {
   ChangeTo("C:\\WORK");
-  Run("n", [] { TreeCommand(GetParam(), "*.TXT /COPY D:\\"); });
+  Run("n", [] { TreeCommand(TestProgram(), GetParam(), "*.TXT /COPY D:\\"); });
   EXPECT_FALSE(HostPathExists(D("a.txt")));
 }
 
