@@ -47,15 +47,23 @@ class WindowDisplayTest : public testing::Test {
     std::map<std::string, std::string> env = server_->Env();
     env["NUV_DISPLAY"] = "window";
     env["NUV_PREFIX"] = machine_.prefix();
-    shell_ = std::make_unique<Program>(argv, env, machine_.DriveC());
+    shell_ = std::make_unique<Program>(argv, env, machine_.DriveC(), Log());
     ASSERT_TRUE(shell_->started());
+  }
+
+  std::string Log() const { return machine_.prefix() + "/program.log"; }
+  // What the program said, and whether it is still running, for a failure message.
+  std::string Report() {
+    int code = shell_ ? shell_->Wait(0) : -1;
+    return "exit " + std::to_string(code) + ", output: " +
+           (HostPathExists(Log()) ? ReadHostFile(Log()) : std::string());
   }
 
   // Starts hoxnuv in the window display and waits for its window.
   void StartShell() {
     Start({NUV_HOXNUV_PATH});
     window_ = server_->WaitForWindow("HOX");
-    ASSERT_FALSE(window_.empty()) << "no console window appeared";
+    ASSERT_FALSE(window_.empty()) << "no console window appeared; " << Report();
   }
 
   // The top edge of the client area: the first row of the window's left part that
@@ -87,7 +95,7 @@ class WindowDisplayTest : public testing::Test {
 };
 
 TEST_F(WindowDisplayTest, CaptionPositionColoursAndWallpaper) {
-  StartShell();
+  ASSERT_NO_FATAL_FAILURE(StartShell());
   EXPECT_EQ(server_->Name(window_), kCaption);
   Geometry g = server_->WindowGeometry(window_);
 
@@ -121,10 +129,10 @@ TEST_F(WindowDisplayTest, ExitQuestionIsAModalBoxWithStopIcon) {
   };
   for (const Case& c : {Case{"n", false}, Case{"y", true}}) {
     SCOPED_TRACE(c.key);
-    StartShell();
+    ASSERT_NO_FATAL_FAILURE(StartShell());
     Picture picture;
     int top = -1;
-    ASSERT_TRUE(PromptShown(picture, top));
+    ASSERT_TRUE(PromptShown(picture, top)) << Report();
     server_->Type(window_, "exit");
     server_->Key(window_, "Return");
     std::string box = server_->WaitForWindow("^EXIT HOXNUV$");
@@ -157,10 +165,10 @@ TEST_F(WindowDisplayTest, ExitQuestionIsAModalBoxWithStopIcon) {
 }
 
 TEST_F(WindowDisplayTest, CloseButtonEndsTheProgram) {
-  StartShell();
+  ASSERT_NO_FATAL_FAILURE(StartShell());
   Picture picture;
   int top = -1;
-  ASSERT_TRUE(PromptShown(picture, top));
+  ASSERT_TRUE(PromptShown(picture, top)) << Report();
   Geometry g = server_->WindowGeometry(window_);
   // The close button sits at the right end of the caption bar.
   server_->Click(g.x + g.width - 25, g.y + (top - g.y) / 2);
@@ -169,10 +177,10 @@ TEST_F(WindowDisplayTest, CloseButtonEndsTheProgram) {
 }
 
 TEST_F(WindowDisplayTest, CtrlCLeavesTheInactiveWindowUntilClosed) {
-  StartShell();
+  ASSERT_NO_FATAL_FAILURE(StartShell());
   Picture picture;
   int top = -1;
-  ASSERT_TRUE(PromptShown(picture, top));
+  ASSERT_TRUE(PromptShown(picture, top)) << Report();
   server_->Key(window_, "ctrl+c");
   ASSERT_TRUE(XServer::Eventually(
       [&] { return server_->Name(window_) == std::string("(Inactive ") + kCaption + ")"; }))
@@ -184,10 +192,10 @@ TEST_F(WindowDisplayTest, CtrlCLeavesTheInactiveWindowUntilClosed) {
 
 TEST_F(WindowDisplayTest, ScrollBarPagesAndKeysReturn) {
   for (int i = 0; i < 60; ++i) WriteHostFile(machine_.DriveC() + "/f" + std::to_string(i) + ".txt", "x");
-  StartShell();
+  ASSERT_NO_FATAL_FAILURE(StartShell());
   Picture picture;
   int top = -1;
-  ASSERT_TRUE(PromptShown(picture, top));
+  ASSERT_TRUE(PromptShown(picture, top)) << Report();
   server_->Type(window_, "dir");
   server_->Key(window_, "Return");
   Geometry g = server_->WindowGeometry(window_);
@@ -243,12 +251,12 @@ TEST_F(WindowDisplayTest, HostProgramsRunInATerminalEmulatorOrIntoTheConsole) {
     env["NUV_PREFIX"] = machine_.prefix();
     env["PATH"] = machine_.DriveC() + "/bin" + (c.with_emulator ? ":/usr/bin:/bin" : "");
     shell_ = std::make_unique<Program>(std::vector<std::string>{NUV_HOXNUV_PATH}, env,
-                                       machine_.DriveC());
+                                       machine_.DriveC(), Log());
     window_ = server_->WaitForWindow("HOX");
-    ASSERT_FALSE(window_.empty());
+    ASSERT_FALSE(window_.empty()) << Report();
     Picture picture;
     int top = -1;
-    ASSERT_TRUE(PromptShown(picture, top));
+    ASSERT_TRUE(PromptShown(picture, top)) << Report();
     Geometry g = server_->WindowGeometry(window_);
     auto text_pixels = [&] {
       auto shot = server_->Screenshot();
@@ -279,8 +287,37 @@ TEST_F(WindowDisplayTest, HostProgramsRunInATerminalEmulatorOrIntoTheConsole) {
   }
 }
 
+TEST_F(WindowDisplayTest, HelpOpensAScrollableWindowOfItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(StartShell());
+  Picture picture;
+  int top = -1;
+  ASSERT_TRUE(PromptShown(picture, top)) << Report();
+  server_->Type(window_, "help");
+  server_->Key(window_, "Return");
+  std::string help = server_->WaitForWindow("NUV\\.HLP");
+  ASSERT_FALSE(help.empty()) << "no help window";
+  EXPECT_EQ(server_->Name(help), "C:\\NUV\\NUV.HLP");
+  // The console goes on while the help stays open.
+  server_->Type(window_, "exit");
+  server_->Key(window_, "Return");
+  std::string box = server_->WaitForWindow("^EXIT HOXNUV$");
+  ASSERT_FALSE(box.empty());
+  server_->Key(box, "y");
+  EXPECT_EQ(shell_->Wait(), 0);
+}
+
+// The display server going away ends the program as a closed window does.
+TEST_F(WindowDisplayTest, LosingTheDisplayServerEndsTheProgram) {
+  ASSERT_NO_FATAL_FAILURE(StartShell());
+  Picture picture;
+  int top = -1;
+  ASSERT_TRUE(PromptShown(picture, top)) << Report();
+  server_->Stop();
+  EXPECT_EQ(shell_->Wait(), 255);
+}
+
 TEST_F(WindowDisplayTest, NuvrunAnswersInABox) {
-  Start({NUV_NUVRUN_PATH, "", "0", "X"});  // no command
+  ASSERT_NO_FATAL_FAILURE(Start({NUV_NUVRUN_PATH, "", "0", "X"}));  // no command
   std::string box = server_->WaitForWindow("^ERROR$");
   ASSERT_FALSE(box.empty()) << "no ERROR box";
   server_->Key(box, "ctrl+c");

@@ -36,7 +36,7 @@ inline bool OnPath(const std::string& program) {
 // Starts `argv` (looked up on PATH) with `env` added to the environment; standard
 // output to `out_fd` when >= 0, else /dev/null. Returns the pid, -1 on failure.
 inline pid_t Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-                   int out_fd = -1, const std::string& directory = "") {
+                   int out_fd = -1, const std::string& directory = "", int err_fd = -1) {
   std::vector<std::string> environment;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
@@ -57,6 +57,7 @@ inline pid_t Start(const std::vector<std::string>& argv, const std::map<std::str
   } else {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   }
+  if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
   if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   pid_t pid = -1;
   int rc = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
@@ -86,9 +87,13 @@ inline std::string Capture(const std::vector<std::string>& argv,
 // A program under test, ended (SIGKILL) when the test is over.
 class Program {
  public:
+  // Standard output and error go to `log` (a file) when given.
   Program(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-          const std::string& directory)
-      : pid_(Start(argv, env, -1, directory)) {}
+          const std::string& directory, const std::string& log = "") {
+    int fd = log.empty() ? -1 : open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid_ = Start(argv, env, fd, directory, fd);
+    if (fd >= 0) close(fd);
+  }
   ~Program() {
     if (pid_ > 0 && !ended_) {
       kill(pid_, SIGKILL);
@@ -101,7 +106,7 @@ class Program {
   bool started() const { return pid_ > 0; }
   // The exit code once the program has ended (within `seconds`), else -1.
   int Wait(int seconds = 15) {
-    for (int i = 0; i < seconds * 20 && !ended_; ++i) {
+    for (int i = 0; i <= seconds * 20 && !ended_; ++i) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         ended_ = true;
@@ -192,11 +197,14 @@ class XServer {
     close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
   }
-  ~XServer() {
+  ~XServer() { Stop(); }
+  // Ends the server: its clients lose their connection.
+  void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
