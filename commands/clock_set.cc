@@ -3,7 +3,6 @@
 
 #include "commands/clock_commands.h"
 #include "commands/clock_fields.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "platform/dos.h"
 
@@ -13,15 +12,15 @@ constexpr int kSetHundredths = 50;
 
 }  // namespace
 
-void SetTimeFromText(std::string_view text) {
+void SetTimeFromText(ProgramInterface& program, std::string_view text) {
   const std::string shown = Limit(text, kCommandLineMax);
   ClockTime time;
   switch (ParseTimeText(shown, time)) {
     case ClockCheck::kInvalidCharacters:
-      ReportLine(shown + "! - Invalid characters in TIME settings!");
+      program.ReportProblem(shown + "! - Invalid characters in TIME settings!");
       return;
     case ClockCheck::kOutOfRange:
-      ReportLine(shown + "!" + " - TIME settings are out of range!");
+      program.ReportProblem(shown + "!" + " - TIME settings are out of range!");
       return;
     case ClockCheck::kOk:
       break;
@@ -31,15 +30,15 @@ void SetTimeFromText(std::string_view text) {
                    static_cast<int>(time.second), kSetHundredths);
 }
 
-void SetDateFromText(std::string_view text) {
+void SetDateFromText(ProgramInterface& program, std::string_view text) {
   const std::string shown = Limit(text, kCommandLineMax);
   ClockDate date;
   switch (ParseDateText(shown, date)) {
     case ClockCheck::kInvalidCharacters:
-      ReportLine(shown + "! - Invalid characters in DATE settings!");
+      program.ReportProblem(shown + "! - Invalid characters in DATE settings!");
       return;
     case ClockCheck::kOutOfRange:
-      ReportLine(shown + "! - DATE settings are out of range!");
+      program.ReportProblem(shown + "! - DATE settings are out of range!");
       return;
     case ClockCheck::kOk:
       break;
@@ -49,18 +48,18 @@ void SetDateFromText(std::string_view text) {
                    static_cast<int>(date.day));
 }
 
-void SetTimeCommand(std::string_view rest) {
+void SetTimeCommand(ProgramInterface& program, std::string_view rest) {
   if (rest.empty()) {
-    ReportLine("Usage = SETTIME Hh:Mm:Ss\re.g.,   SETTIME 07:15:00  for 7:15 am");
+    program.ReportProblem("Usage = SETTIME Hh:Mm:Ss\re.g.,   SETTIME 07:15:00  for 7:15 am");
     return;
   }
-  SetTimeFromText(rest);
+  SetTimeFromText(program, rest);
 }
 
-void SetDateCommand(std::string_view rest) {
+void SetDateCommand(ProgramInterface& program, std::string_view rest) {
   if (rest.empty()) {
-    ReportLine("Usage = SETDATE Dd/Mm/Yyyy\re.g.,   SETDATE 28/8/1992 for 28th Aug. 1992");
+    program.ReportProblem("Usage = SETDATE Dd/Mm/Yyyy\re.g.,   SETDATE 28/8/1992 for 28th Aug. 1992");
     return;
   }
-  SetDateFromText(rest);
+  SetDateFromText(program, rest);
 }

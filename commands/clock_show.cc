@@ -4,36 +4,35 @@
 #include "commands/clock_commands.h"
 #include "commands/clock_text.h"
 #include "commands/system_limits.h"
-#include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
 
-void ShowDateAndTime() {
+void ShowDateAndTime(ProgramInterface& program) {
   const DosDateTime now = DosGetDateTime();  // one reading, so that midnight cannot split them
-  ConsoleWriteLine("Current Date is " + DateText(now));
-  ConsoleWriteLine("Current Time is " + TimeText(now));
-  ConsoleWrite("Change? : [T]ime   [D]ate    [N]either  : ");
-  const char key = UpCaseChar(ConsoleReadKey());
-  ConsoleWriteLine("");
+  program.WriteLine("Current Date is " + DateText(now));
+  program.WriteLine("Current Time is " + TimeText(now));
+  program.Write("Change? : [T]ime   [D]ate    [N]either  : ");
+  const char key = UpCaseChar(program.ReadKey());
+  program.WriteLine("");
   if (key == 'N') return;
   if (key == 'T') {
-    (void)AskNewDateOrTime("TIME");  // whether a value was typed changes nothing here
+    (void)AskNewDateOrTime(program, "TIME");  // whether a value was typed changes nothing here
   } else if (key == 'D') {
-    (void)AskNewDateOrTime("DATE");
+    (void)AskNewDateOrTime(program, "DATE");
   }
-  ConsoleWriteLine("");
+  program.WriteLine("");
 }
 
-bool AskNewDateOrTime(std::string_view what) {
+bool AskNewDateOrTime(ProgramInterface& program, std::string_view what) {
   const std::string asked = Limit(what, kClockQuestionMax);
   const bool time = asked == "TIME";
-  ConsoleWriteLine("");
-  ConsoleWriteLine(time ? "Syntax for time setting = hh:mm:ss"
+  program.WriteLine("");
+  program.WriteLine(time ? "Syntax for time setting = hh:mm:ss"
                         : "Syntax for date setting = dd/mm/yyyy");
-  ConsoleWrite("NEW " + asked + " : ");
-  const std::string line = ConsoleReadLine(kCommandLineMax + 2);
+  program.Write("NEW " + asked + " : ");
+  const std::string line = program.ReadLine(kCommandLineMax + 2);
   if (Trim(line).empty()) return false;
-  if (time) SetTimeFromText(line);
-  else SetDateFromText(line);
+  if (time) SetTimeFromText(program, line);
+  else SetDateFromText(program, line);
   return true;
 }

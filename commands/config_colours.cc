@@ -6,7 +6,6 @@
 #include "commands/program_interface.h"
 #include "commands/system_limits.h"
 #include "commands/windows_settings.h"
-#include "foundation/console.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
 #include "platform/windows.h"
@@ -32,8 +31,8 @@ void ShowColours(ProgramInterface& program) {
 
 void SetColours(ProgramInterface& program, std::string_view rest) {
   if (rest.empty()) {
-    MessageBeep(0);
-    WriteTwoLines("\"COLOR\"",
+    program.Beep();
+    program.ReportTwoLines("\"COLOR\"",
                   "   Syntax =  Color <Fore> <Back> <Wallpaper>\r   e.g.,     Color Green Gray Gray");
     return;
   }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "commands/windows_settings.h"
-#include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/windows.h"
 
@@ -15,12 +14,12 @@ constexpr size_t kWholeValue = std::numeric_limits<size_t>::max();
 
 }  // namespace
 
-void EditWinIniKey(std::string_view key_name, std::string_view rest) {
+void EditWinIniKey(ProgramInterface& program, std::string_view key_name, std::string_view rest) {
   const std::string key = UpperCase(key_name);
   std::string value = Trim(rest);
   const std::string current = UpperCase(GetProfileString("WINDOWS", key, "", kWholeValue));
   if (value.empty()) {
-    WriteTwoLines("WIN.INI Windows " + key, key + "=" + current);
+    program.ReportTwoLines("WIN.INI Windows " + key, key + "=" + current, BoxIcon::kInformation);
     return;
   }
   if (value.front() == '+') {  // the programs are added to the present list
@@ -29,10 +28,10 @@ void EditWinIniKey(std::string_view key_name, std::string_view rest) {
   }
   if (value == "NIL") value.clear();
   if (!WriteProfileString("WINDOWS", key, value)) {
-    MessageBeep(0);
-    WriteTwoLines("WIN.INI Windows " + key,
-                  "I cannot write this value to WIN.INI! Nothing was changed.");
+    program.Beep();
+    program.ReportTwoLines("WIN.INI Windows " + key,
+                           "I cannot write this value to WIN.INI! Nothing was changed.");
     return;
   }
-  WriteTwoLines("New WIN.INI Windows " + key, key + "=" + value);
+  program.ReportTwoLines("New WIN.INI Windows " + key, key + "=" + value, BoxIcon::kInformation);
 }

@@ -3,7 +3,6 @@
 
 #include "commands/program_interface.h"
 #include "commands/system_limits.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/settings.h"
 #include "foundation/text.h"
@@ -29,24 +28,24 @@ void ShowEnvironment(ProgramInterface& program, std::string_view prompt,
   const std::string shell =
       GetPrivateProfileString("BOOT", "SHELL", "", kProfileBufferSize, "SYSTEM.INI");
 
-  ConsoleWriteLine("  DOS ENVIRONMENT SETTINGS");
-  ConsoleWriteLine("  ------------------------");
-  ConsoleWriteLine("  PROMPT  = " + Variable("PROMPT"));
-  ConsoleWriteLine("  TEMP    = " + Variable("TEMP"));
-  ConsoleWriteLine("  COMSPEC = " + Variable("COMSPEC"));
-  ConsoleWriteLine("  DIRCMD  = " + Variable("DIRCMD"));
-  ConsoleWriteLine("  PATH    = " + Variable("PATH"));
-  ConsoleWriteLine("");
-  ConsoleWriteLine("  NUV/WINDOWS ENVIRONMENT SETTINGS");
-  ConsoleWriteLine("  --------------------------------");
-  ConsoleWriteLine("  CONFIRM-OVERWRITES = " + confirm);
-  ConsoleWriteLine("  SAVE-DESKTOP       = " + save_desktop);
-  ConsoleWriteLine("  BACK UP INI FILES  = " + back_up);
-  ConsoleWriteLine("  NUV-PROMPT         = " + Limit(prompt, kShownPromptMax));
-  ConsoleWriteLine("  NUV DIRECTORY      = " + std::string(home_directory));
-  ConsoleWriteLine("  WINDOWS DIRECTORY  = " + Variable("WINDIR"));
-  ConsoleWriteLine("  SYSTEM DIRECTORY   = " + SystemDirectory());
-  ConsoleWriteLine("  WINDOWS SHELL      = " + shell);
-  ConsoleWriteLine("");
-  ConsoleWriteLine("");
+  program.WriteLine("  DOS ENVIRONMENT SETTINGS");
+  program.WriteLine("  ------------------------");
+  program.WriteLine("  PROMPT  = " + Variable("PROMPT"));
+  program.WriteLine("  TEMP    = " + Variable("TEMP"));
+  program.WriteLine("  COMSPEC = " + Variable("COMSPEC"));
+  program.WriteLine("  DIRCMD  = " + Variable("DIRCMD"));
+  program.WriteLine("  PATH    = " + Variable("PATH"));
+  program.WriteLine("");
+  program.WriteLine("  NUV/WINDOWS ENVIRONMENT SETTINGS");
+  program.WriteLine("  --------------------------------");
+  program.WriteLine("  CONFIRM-OVERWRITES = " + confirm);
+  program.WriteLine("  SAVE-DESKTOP       = " + save_desktop);
+  program.WriteLine("  BACK UP INI FILES  = " + back_up);
+  program.WriteLine("  NUV-PROMPT         = " + Limit(prompt, kShownPromptMax));
+  program.WriteLine("  NUV DIRECTORY      = " + std::string(home_directory));
+  program.WriteLine("  WINDOWS DIRECTORY  = " + Variable("WINDIR"));
+  program.WriteLine("  SYSTEM DIRECTORY   = " + SystemDirectory());
+  program.WriteLine("  WINDOWS SHELL      = " + shell);
+  program.WriteLine("");
+  program.WriteLine("");
 }

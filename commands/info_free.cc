@@ -3,7 +3,6 @@
 #include <string>
 
 #include "commands/system_info.h"
-#include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
 
@@ -44,9 +43,11 @@ std::string FreeSpaceLine(int64_t bytes, char letter) {
          (megabytes ? "Mb) Free on Drive " : "Kb) Free on Drive ") + std::string(1, letter);
 }
 
-void FreeCommand(std::string_view rest) {
-  ShowWaitCursor();
-  const std::string line = FreeSpaceText(rest);
-  ShowArrowCursor();
-  WriteTwoLines("Free Disk Space", line);
+void FreeCommand(ProgramInterface& program, std::string_view rest) {
+  std::string line;
+  {
+    const WaitCursorScope wait(program);
+    line = FreeSpaceText(rest);
+  }
+  program.ReportTwoLines("Free Disk Space", line, BoxIcon::kInformation);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "commands/system_info.h"
-#include "foundation/console.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
 #include "platform/memory_facts.h"
@@ -39,16 +38,16 @@ std::string FreeResourcesText(const SystemFacts& facts) {
   return LongToText(percent) + "%";
 }
 
-void ShowMemory(const SystemFacts& facts) {
+void ShowMemory(ProgramInterface& program, const SystemFacts& facts) {
   const int64_t total = int64_t{1024} * DosConventionalMemoryKb();
   const int64_t free = total - int64_t{kParagraphBytes} * DosProgramPrefixSegment();
   const int64_t windows_free = static_cast<int64_t>(GetFreeSpace() / 1024) - 1;
-  ConsoleWriteLine(FirstLine(facts));
-  ConsoleWriteLine(" Free Windows System Resources = " + FreeResourcesText(facts));
-  ConsoleWriteLine(" Free Windows System Memory    = " + LongToText(windows_free) + "K");
-  ConsoleWriteLine(" Total DOS Conventional Memory = " + Kilobytes(total));
-  ConsoleWriteLine(" Free  DOS Conventional Memory = " + Kilobytes(free));
-  ConsoleWriteLine(" Total Extended Memory in DOS  =" +
+  program.WriteLine(FirstLine(facts));
+  program.WriteLine(" Free Windows System Resources = " + FreeResourcesText(facts));
+  program.WriteLine(" Free Windows System Memory    = " + LongToText(windows_free) + "K");
+  program.WriteLine(" Total DOS Conventional Memory = " + Kilobytes(total));
+  program.WriteLine(" Free  DOS Conventional Memory = " + Kilobytes(free));
+  program.WriteLine(" Total Extended Memory in DOS  =" +
                    PadLeft(LongToText(DosExtendedMemoryKb()), 5) + "K");
-  ConsoleWriteLine("");
+  program.WriteLine("");
 }

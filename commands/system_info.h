@@ -34,10 +34,10 @@ struct SystemFacts {
 [[nodiscard]] std::string FreeSpaceLine(int64_t bytes, char drive_letter);
 
 void ShowAboutBox(const SystemFacts& facts);  // ABOUT, ID, VER
-void ShowMemory(const SystemFacts& facts);    // MEM
+void ShowMemory(ProgramInterface& program, const SystemFacts& facts);  // MEM
 // SET, ENV: the environment and the settings in force. `prompt` and `home_directory`
 // are the running program's.
 void ShowEnvironment(ProgramInterface& program, std::string_view prompt,
                      std::string_view home_directory);
-void FreeCommand(std::string_view rest);  // FREE
+void FreeCommand(ProgramInterface& program, std::string_view rest);  // FREE
 void ShowCredits();                       // WHO, YOU, ME

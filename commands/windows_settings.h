@@ -13,10 +13,10 @@ void SetColours(ProgramInterface& program, std::string_view rest);  // COLOR, SE
 void ShowColours(ProgramInterface& program);                        // GETCOLOR, GETCOLORS
 // WINSHELL: shows `shell_name` (the shell held by the program) or, with a rest,
 // makes the rest the Windows shell in SYSTEM.INI and in `shell_name`.
-void WinShellCommand(std::string_view rest, std::string& shell_name);
+void WinShellCommand(ProgramInterface& program, std::string_view rest, std::string& shell_name);
 // WINRUN, WINLOAD: shows or changes the key "RUN" or "LOAD" of WIN.INI [windows];
 // a rest beginning with "+" adds to the list, "NIL" empties it.
-void EditWinIniKey(std::string_view key_name, std::string_view rest);
+void EditWinIniKey(ProgramInterface& program, std::string_view key_name, std::string_view rest);
 // BACKUPTHEINIS, BACKINI: WIN.NUV and SYSTEM.NUV move to WIN2.NUV and SYSTEM2.NUV,
 // and WIN.INI and SYSTEM.INI are copied to WIN.NUV and SYSTEM.NUV.
 void BackUpIniFiles(ProgramInterface& program);

@@ -77,22 +77,24 @@ SystemFacts ShellFacts() {
           shell.IsWindows31};
 }
 void About(const CommandCall&) { ShowAboutBox(ShellFacts()); }
-void Memory(const CommandCall&) { ShowMemory(ShellFacts()); }
-void Free(const CommandCall& c) { FreeCommand(c.rest); }
+void Memory(const CommandCall& c) { ShowMemory(c.program(), ShellFacts()); }
+void Free(const CommandCall& c) { FreeCommand(c.program(), c.rest); }
 void Environment(const CommandCall& c) {
   ShowEnvironment(c.program(), Shell().Prompt, Shell().HomeDirectory);
 }
 void Credits(const CommandCall&) { ShowCredits(); }
 
-void DateAndTime(const CommandCall&) { ShowDateAndTime(); }
-void SetTime(const CommandCall& c) { SetTimeCommand(c.rest); }
-void SetDate(const CommandCall& c) { SetDateCommand(c.rest); }
+void DateAndTime(const CommandCall& c) { ShowDateAndTime(c.program()); }
+void SetTime(const CommandCall& c) { SetTimeCommand(c.program(), c.rest); }
+void SetDate(const CommandCall& c) { SetDateCommand(c.program(), c.rest); }
 
 void Colours(const CommandCall& c) { SetColours(c.program(), c.rest); }
 void GetColours(const CommandCall& c) { ShowColours(c.program()); }
-void WinShell(const CommandCall& c) { WinShellCommand(c.rest, Shell().ShellName); }
-void WinRun(const CommandCall& c) { EditWinIniKey("RUN", c.rest); }
-void WinLoad(const CommandCall& c) { EditWinIniKey("LOAD", c.rest); }
+void WinShell(const CommandCall& c) {
+  WinShellCommand(c.program(), c.rest, Shell().ShellName);
+}
+void WinRun(const CommandCall& c) { EditWinIniKey(c.program(), "RUN", c.rest); }
+void WinLoad(const CommandCall& c) { EditWinIniKey(c.program(), "LOAD", c.rest); }
 void BackUp(const CommandCall& c) { BackUpIniFiles(c.program()); }
 void Update(const CommandCall&) { ReloadSettings(); }
 void Save(const CommandCall&) { SaveCommand(); }

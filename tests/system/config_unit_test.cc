@@ -35,7 +35,7 @@ class SettingsHandlers : public ::testing::Test {
 TEST_F(SettingsHandlers, WinIniValuesWithALineBreakAreRefused) {
   WriteHostFile(Windows("WIN.INI"), "[windows]\nrun=NOTEPAD.EXE\n");
   for (const char* value : {"CLOCK.EXE\nLOAD=EVIL.EXE", "+CLOCK.EXE\rX", "A\r\nB"}) {
-    const std::string output = Run([&] { EditWinIniKey("RUN", value); });
+    const std::string output = Run([&] { EditWinIniKey(TestProgram(), "RUN", value); });
     EXPECT_EQ(ReadHostFile(Windows("WIN.INI")), "[windows]\nrun=NOTEPAD.EXE\n") << value;
     EXPECT_NE(output.find("\aWIN.INI Windows RUN\nI cannot write this value to WIN.INI!"),
               std::string::npos)
@@ -47,7 +47,7 @@ TEST_F(SettingsHandlers, WinIniValuesWithALineBreakAreRefused) {
 TEST_F(SettingsHandlers, AShellNameWithALineBreakIsRefused) {
   WriteHostFile(Windows("SYSTEM.INI"), "[boot]\nshell=progman.exe\n");
   std::string shell_name = "PROGMAN.EXE";
-  const std::string output = Run([&] { WinShellCommand("X.EXE\nDRIVERS=EVIL", shell_name); });
+  const std::string output = Run([&] { WinShellCommand(TestProgram(), "X.EXE\nDRIVERS=EVIL", shell_name); });
   EXPECT_EQ(shell_name, "PROGMAN.EXE");
   EXPECT_EQ(ReadHostFile(Windows("SYSTEM.INI")), "[boot]\nshell=progman.exe\n");
   EXPECT_NE(output.find("I cannot write SYSTEM.INI!"), std::string::npos) << output;
@@ -56,7 +56,7 @@ TEST_F(SettingsHandlers, AShellNameWithALineBreakIsRefused) {
 TEST_F(SettingsHandlers, WinShellKeepsWhatItWrote) {
   WriteHostFile(Windows("SYSTEM.INI"), "[boot]\nshell=progman.exe\n");
   std::string shell_name = "PROGMAN.EXE";
-  (void)Run([&] { WinShellCommand("HOXNUV.EXE", shell_name); });
+  (void)Run([&] { WinShellCommand(TestProgram(), "HOXNUV.EXE", shell_name); });
   EXPECT_EQ(shell_name, "HOXNUV.EXE");
   EXPECT_EQ(ReadShellNameSetting(), shell_name);
 }
