@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_program.h"
+#include "commands/clock_commands.h"
+#include "commands/system_info.h"
 #include "commands/windows_settings.h"
 #include "foundation/console.h"
 #include "tests/support/test_machine.h"
@@ -88,6 +91,83 @@ TEST_F(SettingsHandlers, SettingsReadByTheStartUpRule) {
   EXPECT_EQ(ReadPromptSetting(context_.SettingsPath), "[a]  $g");
   EXPECT_FALSE(ReadConfirmOverwritesSetting(context_.SettingsPath));
   EXPECT_EQ(ReadSaveDesktopSetting(context_.SettingsPath), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A program that keeps what the handlers report, as the executor's boxes would show
+// it, and touches no console.
+class RecordingProgram : public ProgramInterface {
+ public:
+  std::vector<std::string> log;
+
+  void Report(ReportId, std::string_view, std::string_view) override { log.push_back("report"); }
+  bool Confirm(ReportId, std::string_view, std::string_view) override { return false; }
+  void ReportTwoLines(std::string_view first, std::string_view second, BoxIcon icon) override {
+    log.push_back("two " + std::to_string(static_cast<unsigned>(icon)) + " " +
+                  std::string(first) + " | " + std::string(second));
+  }
+  void ReportProblem(std::string_view text) override { log.push_back("problem " + std::string(text)); }
+  void Write(std::string_view text) override { log.push_back("write " + std::string(text)); }
+  void WriteLine(std::string_view text) override { log.push_back("line " + std::string(text)); }
+  char ReadKey() override { return 'N'; }
+  std::string ReadLine(size_t) override { return ""; }
+  void Beep() override { log.push_back("beep"); }
+  void ShowBox(std::string_view, std::string_view, BoxIcon) override { log.push_back("box"); }
+  void WarningBox(std::string_view, std::string_view) override { log.push_back("box"); }
+  bool Ask(Question, std::string_view, std::string_view) override { return false; }
+  CommandSettings& Settings() override { return settings_; }
+  const std::string& SettingsPath() override { return settings_path_; }
+  void Announce(std::string_view, bool) override {}
+  void ProcessPendingMessages() override {}
+  void ShowWaitCursor() override {}
+  void ShowArrowCursor() override {}
+
+ private:
+  CommandSettings settings_;
+  std::string settings_path_ = "C:\\NUV\\NUV.INI";
+};
+
+class HandlersInAnotherProgram : public ::testing::Test {
+ protected:
+  void SetUp() override { machine_.LoadInProcess(); }
+  TempMachine machine_;
+  RecordingProgram program_;
+};
+
+// The WIN.INI reports are two-part reports with the information icon, so a program
+// without a console shows them as boxes.
+TEST_F(HandlersInAnotherProgram, WinIniReportsAreTwoPartReports) {
+  WriteHostFile(machine_.DriveC() + "/WINDOWS/WIN.INI", "[windows]\nrun=notepad.exe\n");
+  EditWinIniKey(program_, "RUN", "");
+  EditWinIniKey(program_, "RUN", "+CLOCK.EXE");
+  EXPECT_EQ(program_.log, (std::vector<std::string>{
+                              "two 64 WIN.INI Windows RUN | RUN=NOTEPAD.EXE",
+                              "two 64 New WIN.INI Windows RUN | RUN=NOTEPAD.EXE CLOCK.EXE"}));
+}
+
+TEST_F(HandlersInAnotherProgram, ClockRefusalsAreProblems) {
+  SetTimeCommand(program_, "");
+  SetTimeFromText(program_, "25:00");
+  SetDateFromText(program_, "X/1/1992");
+  EXPECT_EQ(program_.log,
+            (std::vector<std::string>{
+                "problem Usage = SETTIME Hh:Mm:Ss\re.g.,   SETTIME 07:15:00  for 7:15 am",
+                "problem 25:00! - TIME settings are out of range!",
+                "problem X/1/1992! - Invalid characters in DATE settings!"}));
+}
+
+TEST_F(HandlersInAnotherProgram, MemoryAndTimeAreWrittenThroughTheProgram) {
+  ShowMemory(program_, SystemFacts{"Windows", "3.10", "6.22", true});
+  ASSERT_EQ(program_.log.size(), 7u);
+  EXPECT_EQ(program_.log[0], "line  Windows 3.10 running in Enhanced Mode under DOS 6.22");
+  EXPECT_EQ(program_.log[6], "line ");
+  program_.log.clear();
+  ShowDateAndTime(program_);  // the key N: no change
+  ASSERT_EQ(program_.log.size(), 4u);
+  EXPECT_EQ(program_.log[2], "write Change? : [T]ime   [D]ate    [N]either  : ");
 }
 
 }  // namespace
