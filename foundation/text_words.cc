@@ -29,6 +29,7 @@ std::vector<std::string> SplitAtBlanks(std::string_view text, size_t max_words,
     std::string word = Trim(text.substr(position, end - position));
     if (upper) word = UpperCase(word);
     LimitInPlace(word, word_max);
+    word = Trim(word);  // the cut may end the word on a control character
     if (!word.empty()) words.push_back(std::move(word));
     position = end + 1;
   }
