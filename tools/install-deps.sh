@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -eu
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtk-3-dev libgtest-dev libgmock-dev tmux strace ccache
-  xvfb xdotool imagemagick x11-utils xterm)
+  xvfb xdotool imagemagick x11-utils xterm clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
