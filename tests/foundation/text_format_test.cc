@@ -86,6 +86,9 @@ TEST(SplitUpperWordsTest, Cases) {
             (Words{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   EXPECT_EQ(SplitUpperWords(std::string(100, 'a') + " b"),
             (Words{std::string(79, 'A'), "B"}));
+  // A word cut to 79 characters does not end on the control characters at the cut.
+  EXPECT_EQ(SplitUpperWords(std::string(77, 'a') + "		zz b"),
+            (Words{std::string(77, 'A'), "B"}));
 }
 
 TEST(SplitWordsKeepCaseTest, Cases) {
