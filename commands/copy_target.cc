@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "commands/copy_directory_guard.h"
 #include "commands/copy_reports.h"
 #include "commands/program_interface.h"
+#include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/settings.h"
 #include "foundation/text.h"

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/copy_directory_guard.h"
 #include "commands/copy_engine.h"
 #include "commands/copy_reports.h"
 #include "commands/copy_search.h"
 #include "commands/program_interface.h"
 #include "foundation/console.h"
+#include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/console.h"
+#include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
@@ -26,18 +27,6 @@ bool StartsLikeOption(std::string_view rest) {
   static constexpr std::string_view kOptionStarts = "!\"#$%&()*+,-./:;<=>?@[]^{|}~\xA3";
   return !rest.empty() && kOptionStarts.find(rest.front()) != std::string_view::npos;
 }
-
-// Puts the current directory back on every way out of a start.
-class DirectoryKeeper {
- public:
-  DirectoryKeeper() : saved_(Limit(CurrentDirectory(), kProgramCommandMax)) {}
-  ~DirectoryKeeper() { DosChDir(saved_); }
-  DirectoryKeeper(const DirectoryKeeper&) = delete;
-  DirectoryKeeper& operator=(const DirectoryKeeper&) = delete;
-
- private:
-  std::string saved_;
-};
 
 // The rest adjusted so that a DOS or Windows program running in its own directory
 // still finds the file it names.
@@ -123,7 +112,8 @@ ProgramStart PrepareProgramStart(const std::string& program, std::string_view re
 void LaunchProgram(std::string_view verb, std::string_view rest,
                    std::string_view typed_rest, CommandNameTest is_command) {
   const std::string program = FindProgram(verb, is_command);
-  DirectoryKeeper keeper;
+  // A program may run in its own directory, on its own drive: both come back.
+  const CurrentDirectoryGuard back(program);
   if (program.empty()) {
     MessageBeep(0);
     WriteTwoLines("\"" + std::string(verb) + "\"", "This command cannot be found");

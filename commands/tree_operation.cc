@@ -7,11 +7,11 @@
 
 #include "commands/copy_engine.h"
 #include "commands/program_interface.h"
-#include "commands/tree_directory_guard.h"
 #include "commands/tree_engine.h"
 #include "commands/tree_listing_line.h"
 #include "commands/tree_mode.h"
 #include "foundation/console.h"
+#include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "commands/tree_directory_guard.h"
 #include "commands/tree_engine.h"
+#include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"

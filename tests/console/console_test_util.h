@@ -16,7 +16,7 @@ inline RecordingDisplay& UseRecordingConsole(DisplayRecord& record, int columns,
   ConsoleSettings& settings = GetConsoleSettings();
   settings.columns = static_cast<int16_t>(columns);
   settings.rows = static_cast<int16_t>(rows);
-  settings.title = "T";
+  settings.title.assign(1, 'T');
   settings.font = kSystemFixedFont;
   auto display = std::make_unique<RecordingDisplay>(record, client_columns, client_rows);
   RecordingDisplay& result = *display;
