@@ -152,6 +152,12 @@ void DosSetFileMode(uint8_t mode);
 int DosErase(std::string_view path);
 // Renames or moves within one drive; kDosNotSameDevice across drives.
 int DosRename(std::string_view from, std::string_view to);
+// Makes `data` the whole content of the file `path`, created when missing: written
+// to a temporary file with a unique name beside it and renamed over the old file only
+// when complete, so the old file stays whole until then and nothing else is left
+// behind. Keeps an existing file's attributes, mode and owner. kDosAccessDenied when
+// the file is read-only or not a regular file, or when the write fails.
+int DosReplaceFile(std::string_view path, std::string_view data);
 
 // An open DOS file or device. Closes itself when destroyed.
 class DosFile {

@@ -1,15 +1,14 @@
 #include "platform/profile_store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 
+#include "platform/host_file_replace.h"
 #include "platform/host_open.h"
 #include "platform/profile_text.h"
 
@@ -32,18 +31,6 @@ class Fd {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 // A symbolic link is followed, so that an edit changes the file it names rather
 // than replacing the link with a file.
 std::string FollowLink(const std::string& path) {
@@ -52,49 +39,6 @@ std::string FollowLink(const std::string& path) {
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved) == nullptr) return path;
   return resolved;
-}
-
-mode_t NewFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-// The temporary file, removed again unless it was renamed into place.
-struct TempFile {
-  std::string path;
-  bool keep = false;
-  ~TempFile() {
-    if (!path.empty() && !keep) unlink(path.c_str());
-  }
-};
-
-bool ReplaceFile(const std::string& path, const std::string& dir, const std::string& base,
-                 std::string_view text, const struct stat* existing) {
-  TempFile temp;
-  std::string pattern = dir + "/." + base + ".XXXXXX";
-  int raw = mkostemp(pattern.data(), O_CLOEXEC);
-  if (raw < 0) return false;
-  Fd fd(raw);
-  temp.path = pattern;
-
-  mode_t mode = existing ? (existing->st_mode & 07777) : NewFileMode();
-  if (fchmod(fd.get(), mode) != 0) return false;
-  if (existing) {
-    // The DOS attributes (hidden, system, archive) live in an extended attribute
-    // and must survive the replacement.
-    char attr[64];
-    ssize_t n = getxattr(path.c_str(), "user.DOSATTRIB", attr, sizeof attr);
-    if (n > 0) fsetxattr(fd.get(), "user.DOSATTRIB", attr, static_cast<size_t>(n), 0);
-  }
-  if (!WriteAll(fd.get(), text) || fsync(fd.get()) != 0) return false;
-  fd.Reset();
-  if (rename(temp.path.c_str(), path.c_str()) != 0) return false;
-  temp.keep = true;
-
-  Fd dir_fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir_fd.get() >= 0) fsync(dir_fd.get());  // make the rename itself durable
-  return true;
 }
 
 }  // namespace
@@ -131,12 +75,8 @@ bool WriteProfileFile(const std::string& host_path, std::string_view section,
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   if (base.empty()) return false;
 
-  Fd lock(open((dir + "/." + base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-  if (lock.get() < 0) return false;
-  while (flock(lock.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return false;
-  }
-  // The lock is released when `lock` closes.
+  const DirectoryWriteLock lock(dir);
+  if (!lock.held()) return false;
 
   struct stat st;
   bool exists = stat(path.c_str(), &st) == 0;
@@ -153,5 +93,5 @@ bool WriteProfileFile(const std::string& host_path, std::string_view section,
   }
   std::string new_text = ProfileApplyWrite(old_text, section, key, value);
   if (new_text == old_text) return true;  // nothing to change (or nothing to delete)
-  return ReplaceFile(path, dir, base, new_text, exists ? &st : nullptr);
+  return ReplaceHostFile(path, dir, base, new_text, exists ? &st : nullptr);
 }

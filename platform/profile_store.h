@@ -1,7 +1,8 @@
 // Profile files on the host: reading a whole file, and replacing it atomically on
-// every write. A write takes an advisory lock (flock on ".<name>.lock" beside the
-// file), reads the current text, applies the edit, writes a temporary file in the
-// same directory, flushes it to disk and renames it over the file. Two processes
+// every write. A write takes an advisory lock (flock on the file's directory, so no
+// lock file is left beside it), reads the current text, applies the edit, writes a
+// temporary file in the same directory, flushes it to disk and renames it over the
+// file, keeping its owner, group, mode and DOS attributes. Two processes
 // writing different keys of one file therefore never lose a write, and a process
 // killed in the middle never leaves a half-written file.
 #pragma once

@@ -39,21 +39,17 @@ std::vector<std::string> DesktopRecords() {
   return records;
 }
 
-bool WriteRecords(std::string_view file_name, const std::vector<std::string>& records) {
-  DosFile file;
-  if (file.Create(file_name) != kDosOk) return false;
+// The records as the file holds them: a length byte, the text, blanks to 80 bytes.
+std::string RecordBytes(const std::vector<std::string>& records) {
+  std::string bytes;
   for (const std::string& text : records) {
     std::array<char, kDesktopRecordSize> record;
     record.fill(' ');
     record[0] = static_cast<char>(text.size());
     text.copy(record.data() + 1, text.size());
-    size_t written = 0;
-    if (file.Write(record.data(), record.size(), written) != kDosOk ||
-        written != record.size()) {
-      return false;
-    }
+    bytes.append(record.data(), record.size());
   }
-  return file.Close() == kDosOk;
+  return bytes;
 }
 
 }  // namespace
@@ -61,14 +57,8 @@ bool WriteRecords(std::string_view file_name, const std::vector<std::string>& re
 bool SaveDesktop(std::string_view file_name) {
   const std::vector<std::string> records = DesktopRecords();
   ShowWaitCursor();
-  // Written beside the old file first, so a failed write never loses the old desktop.
-  const std::string temporary = ForceExtension(file_name, "DS$");
-  if (!WriteRecords(temporary, records)) {
-    DosErase(temporary);
-    return false;
-  }
-  DosErase(file_name);
-  return DosRename(temporary, file_name) == kDosOk;
+  // Replaced as a whole: a failed write never loses the old desktop or leaves a file.
+  return DosReplaceFile(file_name, RecordBytes(records)) == kDosOk;
 }
 
 bool RestoreDesktop(std::string_view file_name) {

@@ -73,6 +73,7 @@ TEST_P(SavedPositionTest, ExitKeepsTheSettingsPosition) {
   const std::string settings = ReadHostFile(machine.C("NUV/NUV.INI"));
   EXPECT_THAT(settings, testing::HasSubstr("LOCATION-HORIZONTAL.HOX=" + c.horizontal + "\n"));
   EXPECT_THAT(settings, testing::HasSubstr("LOCATION-VERTICAL.HOX=" + c.vertical + "\n"));
+  EXPECT_FALSE(HostPathExists(machine.C("NUV/.NUV.INI.lock"))) << "a lock file left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/profile_text.h"
 #include "tests/winsvc/winsvc_test_support.h"
@@ -77,6 +79,49 @@ TEST(ProfileStore, KeepsModeAndFollowsSymlink) {
 TEST(ProfileStore, MissingDirectoryFails) {
   ScratchDirectory dir;
   EXPECT_FALSE(WriteProfileFile(dir.path() + "/no/such/A.INI", "a", "k", "v"));
+}
+
+// The names in a directory.
+std::vector<std::string> NamesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Writing leaves nothing beside the file: no lock file, and the temporary files a
+// killed writer left behind are gone after the next write.
+TEST(ProfileStore, LeavesNothingBesideTheFile) {
+  ScratchDirectory dir;
+  const std::string file = dir.path() + "/NUV.INI";
+  ASSERT_TRUE(WriteProfileFile(file, "a", "k", "1"));
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>({"NUV.INI"}));
+
+  std::ofstream(dir.path() + "/.NUV.INI.Ab12Cd") << "a killed write";
+  std::ofstream(dir.path() + "/.NUV.INI.lock");  // an earlier version's lock file
+  std::ofstream(dir.path() + "/.OTHER.INI.Ab12Cd") << "another file's";
+  std::ofstream(dir.path() + "/.NUV.INI.keep") << "not a temporary name";
+  ASSERT_TRUE(WriteProfileFile(file, "a", "k", "2"));
+  EXPECT_EQ(NamesIn(dir.path()),
+            std::vector<std::string>({".NUV.INI.keep", ".OTHER.INI.Ab12Cd", "NUV.INI"}));
+  EXPECT_EQ(ProfileFindValue(Slurp(file), "a", "k"), "2");
+}
+
+// A write by another user (root, say) leaves the file with its owner and group.
+TEST(ProfileStore, KeepsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  ScratchDirectory dir;
+  const std::string file = dir.path() + "/NUV.INI";
+  ASSERT_TRUE(WriteProfileFile(file, "a", "k", "1"));
+  ASSERT_EQ(chown(file.c_str(), 12345, 23456), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteProfileFile(file, "a", "k", "2"));
+  struct stat st;
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 12345u);
+  EXPECT_EQ(st.st_gid, 23456u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ProfileFindValue(Slurp(file), "a", "k"), "2");
 }
 
 // Two processes writing different keys of one file at the same time lose nothing.
@@ -145,6 +190,9 @@ TEST(ProfileStore, KilledWriterLeavesCompleteVersion) {
     next = count;
   }
   EXPECT_GT(next, 0);
+  // Whatever the killed writers left is gone after one more write.
+  ASSERT_TRUE(WriteProfileFile(file, "end", "last", "line again"));
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>({"KILLED.INI"}));
 }
 
 }  // namespace
