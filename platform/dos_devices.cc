@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "platform/dos.h"
 #include "platform/dos_dirtable.h"
 #include "platform/dos_names.h"
+#include "platform/program_start_spawn.h"
 #include "platform/machine.h"
 
 extern char** environ;
@@ -109,10 +109,9 @@ int OpenPrinter(int printer, int& fd, pid_t& child) {
 }
 
 void FinishPrinter(pid_t child) {
-  if (child <= 0) return;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  // The printing program has all the data once its input is closed; it may take its
+  // time over printing (or never end), and the shell goes on meanwhile.
+  if (child > 0) ReapWhenFinished(child);
 }
 
 ssize_t WriteToPrinter(int fd, const void* data, size_t count) {

@@ -16,7 +16,8 @@ DosDeviceKind DeviceOf(std::string_view ansi_path, int& printer);
 // `child` the printing process (-1 when printing to a host file). Returns kDosOk or
 // kDosNotReady.
 int OpenPrinter(int printer, int& fd, pid_t& child);
-// Ends a printing process once its input is closed.
+// Called once the printing process's input is closed: it is not waited for, only
+// reaped when it has ended.
 void FinishPrinter(pid_t child);
 // Writes to a printing process without being killed when it has gone away.
 ssize_t WriteToPrinter(int fd, const void* data, size_t count);

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/windows.h"
@@ -132,6 +133,13 @@ SpawnOutcome RunInForeground(const std::vector<std::string>& argv) {
 
 SpawnOutcome StartInBackground(const std::vector<std::string>& argv, bool quiet) {
   return Spawn(argv, true, quiet);
+}
+
+void ReapWhenFinished(pid_t pid) {
+  // The children left running: their number stays small, each call reaps the ended.
+  static std::vector<pid_t> running;
+  if (pid > 0) running.push_back(pid);
+  running.erase(std::remove_if(running.begin(), running.end(), ReapIfFinished), running.end());
 }
 
 bool ReapIfFinished(pid_t pid) {

@@ -24,6 +24,10 @@ SpawnOutcome StartInBackground(const std::vector<std::string>& argv, bool quiet 
 // True when the process has ended (it is reaped then); false while it runs.
 bool ReapIfFinished(pid_t pid);
 
+// A child this program does not wait for (a sound player, a printing program): reaped
+// now when it has ended, else at one of the later calls, so none lingers as a zombie.
+void ReapWhenFinished(pid_t pid);
+
 // The WinExec result for a failed start.
 int WinExecErrorFor(int error);
 

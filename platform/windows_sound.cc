@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,20 +10,8 @@
 #include "platform/program_start_spawn.h"
 #include "platform/windows.h"
 
-namespace {
-
-// Players still running; reaped on the next call so none lingers as a zombie.
-std::vector<pid_t>& Players() {
-  static std::vector<pid_t> players;
-  return players;
-}
-
-}  // namespace
-
 bool SndPlaySound(std::string_view dos_file) {
-  auto& players = Players();
-  players.erase(std::remove_if(players.begin(), players.end(), ReapIfFinished), players.end());
-
+  ReapWhenFinished(-1);  // players of earlier sounds that have ended
   std::string host;
   struct stat st;
   if (dos_file.empty() || DosToHostPath(dos_file, host) != kDosOk ||
@@ -38,7 +25,7 @@ bool SndPlaySound(std::string_view dos_file) {
     argv.push_back(host);
     SpawnOutcome outcome = StartInBackground(argv, true);
     if (outcome.pid <= 0) continue;
-    players.push_back(outcome.pid);
+    ReapWhenFinished(outcome.pid);
     return true;
   }
   return false;
