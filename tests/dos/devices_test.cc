@@ -1,6 +1,9 @@
 // Reserved devices and printers.
 #include "tests/dos/dos_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class DosDevices : public DosTest {};
@@ -37,6 +40,10 @@ TEST_F(DosDevices, PrinterThroughACommandWithoutAShell) {
   config_.printers[0].destination = "|tee " + root_ + "/printed $(touch " + root_ + "/injected)";
   Install();
   Print("PRN", "through a pipe\n");
+  // The printing program is not waited for: it prints in its own time.
+  for (int i = 0; i < 100 && Slurp(root_ + "/printed") != "through a pipe\n"; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   EXPECT_EQ(Slurp(root_ + "/printed"), "through a pipe\n");
   EXPECT_FALSE(std::filesystem::exists(root_ + "/injected"));
 }
