@@ -74,7 +74,7 @@ TEST_P(ColourSchemeFileTest, ReadsTheSettingsFile) {
   TempMachine machine;
   machine.LoadInProcess();
   WriteHostFile(machine.DriveC() + "/NUV/NUV.INI", "[nuv]\n" + c.ini);
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   ColourScheme scheme = ReadColourScheme("C:\\NUV\\NUV.INI");
   EXPECT_EQ(scheme.enabled, c.enabled);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SchemeCase>& p) { return p.param.name; });
 
 TEST(ColourScheme, NoFileDisablesSilently) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   EXPECT_FALSE(ReadColourScheme("").enabled);
   EXPECT_TRUE(record.boxes.empty());

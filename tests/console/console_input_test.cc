@@ -21,7 +21,7 @@ class ConsoleReadLineTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ConsoleReadLineTest, EditsAndEchoes) {
   const LineCase& c = GetParam();
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 200, 25, 200, 25);
   display.only_when_waiting = true;
   QueueText(display, c.typed);
@@ -45,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LineCase>& p) { return p.param.name; });
 
 TEST(ConsoleReadLine, SmallCapacityKeepsCapacityMinusTwo) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   QueueText(display, "abcdef\r");
   EXPECT_EQ(ConsoleReadLine(5), "abc");
 }
 
 TEST(ConsoleKeys, TypeAheadKeepsTheFirst64) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   for (int i = 0; i < 100; ++i) display.Queue(CharEvent(static_cast<char>('0' + i % 10)));
   EXPECT_TRUE(ConsoleKeyPressed());
@@ -62,7 +62,7 @@ TEST(ConsoleKeys, TypeAheadKeepsTheFirst64) {
 }
 
 TEST(ConsoleKeys, PendingMessagesDropTypingButServeTheRest) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 100, 80, 10);
   ConsoleOpen();
   display.Queue(CharEvent('a'));
@@ -88,7 +88,7 @@ class ConsoleScrollKeyTest : public testing::TestWithParam<ScrollCase> {};
 
 TEST_P(ConsoleScrollKeyTest, MovesTheViewOnly) {
   const ScrollCase& c = GetParam();
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 100, 200, 40, 10);
   ConsoleOpen();
   ScrollViewTo(20, 50);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScrollCase>& p) { return p.param.name; });
 
 TEST(ConsoleView, ThumbTrackingChangesNothingThumbPositionClamps) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 100, 200, 40, 10);
   ConsoleOpen();
   ApplyScrollCommand(ScrollBarKind::kVertical, ScrollCommand::kThumbTrack, 30);
@@ -129,7 +129,7 @@ TEST(ConsoleView, ThumbTrackingChangesNothingThumbPositionClamps) {
 }
 
 TEST(ConsoleView, ResizeClampsTheOriginAndTrackingFollowsTheCursor) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 100, 200, 40, 10);
   ConsoleGotoXY(100, 200);
   ConsoleWrite("");
@@ -159,7 +159,7 @@ class ConsoleShrinkTest : public testing::TestWithParam<ShrinkCase> {};
 // scrolled away from the cursor where it was.
 TEST_P(ConsoleShrinkTest, KeepsTheCursorRowInSight) {
   const ShrinkCase& c = GetParam();
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 100, 80, 20);
   ConsoleGotoXY(1, c.cursor_row + 1);
   ConsoleWrite("C:\\>");
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The display learns how many more characters the key buffer takes, so that it can
 // keep the rest of a paste until there is room.
 TEST(ConsoleKeys, TheScreenTellsTheRoomLeftInTheKeyBuffer) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   EXPECT_EQ(Console().screen.key_room, 64);
   QueueText(display, std::string(70, 'k'));
@@ -198,7 +198,7 @@ TEST(ConsoleKeys, TheScreenTellsTheRoomLeftInTheKeyBuffer) {
 // Ctrl+C while a command writes ends the program with 255; the window stays, inactive,
 // until it is closed.
 TEST(ConsoleEnd, CtrlCWhileWritingLeavesAnInactiveWindow) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   display.QueueAfterPolls(5, CharEvent(3));
   display.Queue(CharEvent(3));  // once inactive Ctrl+C does nothing
@@ -215,7 +215,7 @@ TEST(ConsoleEnd, CtrlCWhileWritingLeavesAnInactiveWindow) {
 }
 
 TEST(ConsoleEnd, CtrlBreakEndsLikeCtrlC) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   display.Queue(KeyEvent(DisplayKey::kCancel, false));
   EXPECT_EQ(ExitCodeOf([] { ConsoleReadLine(); }), 255);
@@ -223,7 +223,7 @@ TEST(ConsoleEnd, CtrlBreakEndsLikeCtrlC) {
 }
 
 TEST(ConsoleEnd, ProgramEndKeepsTheWindowUntilClosed) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   GetConsoleSettings().title = "C:\\NUV\\NUVRUN.EXE";
   ConsoleWriteLine("done");
@@ -236,7 +236,7 @@ TEST(ConsoleEnd, ProgramEndKeepsTheWindowUntilClosed) {
 }
 
 TEST(ConsoleEnd, InactiveCaptionIsCutTo127Characters) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   GetConsoleSettings().title = std::string(79, 't');
   GetConsoleSettings().inactive_title_format = std::string(60, 'f') + "%s";
@@ -248,14 +248,14 @@ TEST(ConsoleEnd, InactiveCaptionIsCutTo127Characters) {
 }
 
 TEST(ConsoleEnd, ProgramEndWithoutWindowEndsAtOnce) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   EXPECT_EQ(ExitCodeOf([] { ConsoleProgramEnd(0); }), 0);
   EXPECT_EQ(record.waits, 0);
 }
 
 TEST(ConsoleEnd, ClosingTheWindowEndsWith255AtTheNextCheck) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   ConsoleWriteLine("x");
   display.Queue(CloseEvent());
@@ -266,7 +266,7 @@ TEST(ConsoleEnd, ClosingTheWindowEndsWith255AtTheNextCheck) {
 
 // A close seen while pending messages are served is remembered, not lost.
 TEST(ConsoleEnd, CloseDuringPendingMessagesEndsAtTheNextWrite) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   ConsoleOpen();
   display.Queue(CloseEvent());
@@ -276,13 +276,13 @@ TEST(ConsoleEnd, CloseDuringPendingMessagesEndsAtTheNextWrite) {
 }
 
 TEST(ConsoleEnd, EndOfInputWhileReadingIsTheWindowClosing) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   EXPECT_EQ(ExitCodeOf([] { ConsoleReadKey(); }), 255);
 }
 
 TEST(ConsoleEnd, DoneDestroysTheWindowAndEndsWithZero) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   ConsoleWriteLine("bye");
   EXPECT_EQ(ExitCodeOf([] { ConsoleDone(); }), 0);
@@ -290,7 +290,7 @@ TEST(ConsoleEnd, DoneDestroysTheWindowAndEndsWithZero) {
 }
 
 TEST(ConsoleState, TitleAndHourglassReachTheDisplay) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   ConsoleOpen();
   ConsoleSetTitle("HOXNUV");

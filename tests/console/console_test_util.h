@@ -10,8 +10,18 @@
 #include "foundation/console_state.h"
 #include "tests/console/recording_display.h"
 
+// A test's record of what the display was asked to do. It puts the console back
+// (no display) before it goes, so the global console never keeps a display that
+// writes into a finished test's stack frame: every console test declares one.
+struct ConsoleRecord : DisplayRecord {
+  ConsoleRecord() = default;
+  ~ConsoleRecord() { ConsoleUseDisplay(nullptr, false); }
+  ConsoleRecord(const ConsoleRecord&) = delete;
+  ConsoleRecord& operator=(const ConsoleRecord&) = delete;
+};
+
 // A fresh console of `columns` x `rows` shown in a client area of the given size.
-inline RecordingDisplay& UseRecordingConsole(DisplayRecord& record, int columns, int rows,
+inline RecordingDisplay& UseRecordingConsole(ConsoleRecord& record, int columns, int rows,
                                              int client_columns, int client_rows) {
   ConsoleSettings& settings = GetConsoleSettings();
   settings.columns = static_cast<int16_t>(columns);

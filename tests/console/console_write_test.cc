@@ -18,7 +18,7 @@ class ConsoleWriteTest : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(ConsoleWriteTest, LeavesBufferCursorAndStream) {
   const WriteCase& c = GetParam();
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 10, 5, 10, 5);
   ConsoleWrite(c.text);
   for (size_t y = 0; y < c.rows.size(); ++y) EXPECT_EQ(ScreenRow(static_cast<int>(y)), c.rows[y]) << y;
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WriteCase>& p) { return p.param.name; });
 
 TEST(ConsoleWrite, BellBeepsWithoutMovingTheCursor) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 10, 5, 10, 5);
   ConsoleWrite("A\aB");
   EXPECT_EQ(record.beeps, 1);
@@ -51,7 +51,7 @@ TEST(ConsoleWrite, BellBeepsWithoutMovingTheCursor) {
 }
 
 TEST(ConsoleWrite, RowsPlusOneLinesDropTheFirstAndShowTheLast) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 10, 5, 10, 3);
   for (int i = 1; i <= 6; ++i) ConsoleWriteLine("L" + std::to_string(i));
   // Six lines and the cursor's empty row: L1 and L2 have fallen off the top.
@@ -65,7 +65,7 @@ TEST(ConsoleWrite, RowsPlusOneLinesDropTheFirstAndShowTheLast) {
 }
 
 TEST(ConsoleWrite, ScrollingPastRowsNeverLosesTheCursorRow) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 4, 3, 4, 3);
   for (int i = 0; i < 1000; ++i) ConsoleWrite("abcdefg\r");
   EXPECT_EQ(ScreenRow(0), "abcd");
@@ -81,7 +81,7 @@ struct GotoCase {
 class ConsoleGotoTest : public testing::TestWithParam<GotoCase> {};
 
 TEST_P(ConsoleGotoTest, ClampsToTheBuffer) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 10, 5, 10, 5);
   ConsoleGotoXY(GetParam().column, GetParam().row);
   EXPECT_EQ(ConsoleWhereX(), GetParam().x);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConsoleGotoTest,
                                          GotoCase{3, 2, 3, 2}, GotoCase{-5, 7, 1, 5}));
 
 TEST(ConsoleWrite, GotoThenWriteOverwrites) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 10, 5, 10, 5);
   ConsoleWrite("HELLO");
   ConsoleGotoXY(2, 1);
@@ -102,7 +102,7 @@ TEST(ConsoleWrite, GotoThenWriteOverwrites) {
 }
 
 TEST(ConsoleWrite, ClearToEolKeepsTheCursor) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 10, 5, 10, 5);
   ConsoleWrite("HELLO");
   ConsoleGotoXY(3, 1);
@@ -112,7 +112,7 @@ TEST(ConsoleWrite, ClearToEolKeepsTheCursor) {
 }
 
 TEST(ConsoleWrite, ClearEmptiesBufferAndHomesCursor) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 10, 5, 10, 2);
   for (int i = 0; i < 8; ++i) ConsoleWriteLine("X");
   ConsoleClear();
@@ -125,7 +125,7 @@ TEST(ConsoleWrite, ClearEmptiesBufferAndHomesCursor) {
 // Output is written in pieces of at most 128 characters, each followed by one check
 // for pending actions.
 TEST(ConsoleWrite, EachFlushOfAtMost128CharactersServesMessagesOnce) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   ConsoleWrite(std::string(300, 'x'));
   EXPECT_EQ(record.quick_polls, 3);
@@ -140,7 +140,7 @@ class ConsoleSizeTest : public testing::TestWithParam<SizeCase> {};
 // Buffers above 65,535 cells keep their rows and lose columns.
 TEST_P(ConsoleSizeTest, BufferNeverExceeds65535Cells) {
   const SizeCase& c = GetParam();
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, c.columns, c.rows, 80, 25);
   ConsoleOpen();
   EXPECT_EQ(Console().screen.columns, c.expected_columns);

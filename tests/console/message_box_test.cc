@@ -21,7 +21,7 @@ class MessageBoxOperationTest : public testing::TestWithParam<BoxOperationCase> 
 
 TEST_P(MessageBoxOperationTest, HasItsOwnerIconButtonsAndModality) {
   const BoxOperationCase& c = GetParam();
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   ConsoleOpen();  // the console window has the focus
   c.call();
@@ -69,7 +69,7 @@ struct YesTestCase {
 class MessageBoxYesTest : public testing::TestWithParam<YesTestCase> {};
 
 TEST_P(MessageBoxYesTest, OnlyYesCountsAsConsent) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   display.box_answer = GetParam().answer;
   EXPECT_EQ(AskYesNo("C", "T"), GetParam().consent);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, MessageBoxYesTest,
                                          YesTestCase{kBoxOk, false}, YesTestCase{2, false}));
 
 TEST(MessageBox, CrSplitsLinesAndLfIsNotShown) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   ShowBox("A\rB", "one\r\ntwo\r", 0);
   ASSERT_EQ(record.boxes.size(), 1u);
@@ -91,7 +91,7 @@ TEST(MessageBox, CrSplitsLinesAndLfIsNotShown) {
 }
 
 TEST(MessageBox, LfAloneSplitsLinesAsCrDoes) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   ShowBox("A", "one\ntwo\n\rthree\r\n\nfour", 0);
   ASSERT_EQ(record.boxes.size(), 1u);
@@ -100,7 +100,7 @@ TEST(MessageBox, LfAloneSplitsLinesAsCrDoes) {
 }
 
 TEST(MessageBox, RawBoxReturnsTheButtonCode) {
-  DisplayRecord record;
+  ConsoleRecord record;
   RecordingDisplay& display = UseRecordingConsole(record, 80, 25, 80, 25);
   display.box_answer = kBoxNo;
   EXPECT_EQ(MessageBox(false, "C", "T", kMbYesNo), kIdNo);
@@ -115,7 +115,7 @@ struct TwoLinesCase {
 class WriteTwoLinesTest : public testing::TestWithParam<TwoLinesCase> {};
 
 TEST_P(WriteTwoLinesTest, WritesTheFirstOnlyWhenNotEmpty) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 80, 25, 80, 25);
   WriteTwoLines(GetParam().first, GetParam().second);
   EXPECT_EQ(record.text, GetParam().stream);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TwoLinesCase>& p) { return p.param.name; });
 
 TEST(ReportLine, BeepsThenWritesAtMost79Characters) {
-  DisplayRecord record;
+  ConsoleRecord record;
   UseRecordingConsole(record, 200, 25, 200, 25);
   ReportLine(std::string(79, 'a') + "TAIL");
   EXPECT_EQ(record.beeps, 1);
