@@ -316,6 +316,27 @@ TEST_F(WindowDisplayTest, LosingTheDisplayServerEndsTheProgram) {
   EXPECT_EQ(shell_->Wait(), 255);
 }
 
+// The font settings select fixed-pitch fonts of different sizes; the window holds the
+// buffer's 60 columns in each, so its width follows the font.
+TEST_F(WindowDisplayTest, FontSettingsChangeTheCellSize) {
+  struct Case {
+    const char* font;
+    int width = 0;
+  };
+  Case cases[] = {{"2"}, {"0"}, {"3"}};  // OEM 10 pt, the default 11 pt, device 13 pt
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.font);
+    WriteHostFile(machine_.DriveC() + "/nuv.ini",
+                  std::string(kSettings) + "HOXNUV-DEFAULT-FONT=" + c.font + "\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartShell());
+    c.width = server_->WindowGeometry(window_).width;
+    shell_.reset();
+    ASSERT_TRUE(server_->WindowGone("HOX"));
+  }
+  EXPECT_LT(cases[0].width, cases[1].width);
+  EXPECT_LT(cases[1].width, cases[2].width);
+}
+
 TEST_F(WindowDisplayTest, NuvrunAnswersInABox) {
   ASSERT_NO_FATAL_FAILURE(Start({NUV_NUVRUN_PATH, "", "0", "X"}));  // no command
   std::string box = server_->WaitForWindow("^ERROR$");
