@@ -59,10 +59,15 @@ class WindowDisplayTest : public testing::Test {
            (HostPathExists(Log()) ? ReadHostFile(Log()) : std::string());
   }
 
-  // Starts hoxnuv in the window display and waits for its window.
+  // Starts hoxnuv in the window display and waits for its window. On a heavily loaded
+  // machine the X server now and then refuses a new connection; the program then
+  // takes the plain display and ends at once, and is started again.
   void StartShell() {
-    Start({NUV_HOXNUV_PATH});
-    window_ = server_->WaitForWindow("HOX");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Start({NUV_HOXNUV_PATH});
+      window_ = server_->WaitForWindow("HOX", [&] { return shell_->Wait(0) >= 0; });
+      if (!window_.empty() || shell_->Wait(0) < 0) break;
+    }
     ASSERT_FALSE(window_.empty()) << "no console window appeared; " << Report();
   }
 

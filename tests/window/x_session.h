@@ -219,10 +219,13 @@ class XServer {
   // The first window whose name matches `pattern` (a regular expression), waiting up
   // to a minute (the first start on a loaded machine builds font caches); "" when
   // none appears.
-  std::string WaitForWindow(const std::string& pattern) const {
+  // `gone` tells that waiting is useless (the program has ended).
+  template <typename Gone = bool (*)()>
+  std::string WaitForWindow(const std::string& pattern, Gone gone = [] { return false; }) const {
     for (int i = 0; i < 1200; ++i) {
       std::string id = Tool({"xdotool", "search", "--onlyvisible", "--name", pattern});
       if (!id.empty()) return id.substr(0, id.find('\n'));
+      if (gone()) return {};
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return {};
