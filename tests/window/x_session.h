@@ -179,23 +179,9 @@ class XServer {
   static bool Available() { return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import"); }
 
   XServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    // -displayfd: the server picks a free display number and writes it to the pipe
-    // (whose write end the server inherits).
-    pid_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                  "-nolisten", "tcp"},
-                 {}, -1);
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c = 0;
-    while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
-      number.push_back(c);
-    }
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
+    // Two servers starting at once may pick the same free number; the loser exits,
+    // so the server is checked to be alive and started again when it is not.
+    for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) StartOnce();
   }
   ~XServer() { Stop(); }
   // Ends the server: its clients lose their connection.
@@ -290,6 +276,34 @@ class XServer {
   }
 
  private:
+  void StartOnce() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    // -displayfd: the server picks a free display number and writes it to the pipe
+    // (whose write end the server inherits).
+    pid_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                  "-nolisten", "tcp"},
+                 {}, -1);
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c = 0;
+    while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
+      number.push_back(c);
+    }
+    close(fds[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    pid_t ended = pid_ > 0 ? waitpid(pid_, &status, WNOHANG) : -1;
+    if (ended == pid_) pid_ = -1;  // reaped: nothing left to stop
+    if (number.empty() || pid_ <= 0 || ended != 0) {
+      Stop();
+      return;
+    }
+    display_ = ":" + number;
+  }
+
   pid_t pid_ = -1;
   std::string display_;
 };
