@@ -1,5 +1,6 @@
 // COPYTREE: every matching file below a directory copied into a target directory,
 // with the directory structure recreated below it.
+#include <optional>
 #include <string>
 
 #include "commands/file_commands.h"
@@ -50,22 +51,28 @@ std::string FullPattern(std::string pattern) {
 }
 }  // namespace
 
-void CopyTreeCommand(ProgramInterface& program, std::string_view rest) {
-  std::string pattern, target;
-  SplitVerb(Trim(rest), pattern, target);
-  pattern = Limit(Trim(pattern), kCommandLineMax);
-  target = Limit(Trim(target), kCommandLineMax);
-  if (pattern.empty() || target.empty()) {
+std::optional<CopyTreePlan> PlanCopyTree(ProgramInterface& program, std::string_view rest) {
+  CopyTreePlan plan;
+  SplitVerb(Trim(rest), plan.pattern, plan.target);
+  plan.pattern = Limit(Trim(plan.pattern), kCommandLineMax);
+  plan.target = Limit(Trim(plan.target), kCommandLineMax);
+  if (plan.pattern.empty() || plan.target.empty()) {
     ShowSyntax(program);
-    return;
+    return std::nullopt;
   }
-  pattern = FullPattern(pattern);
-  DirectoryExists(target);  // an existing target becomes its full path
+  plan.pattern = FullPattern(plan.pattern);
+  DirectoryExists(plan.target);  // an existing target becomes its full path
+  return plan;
+}
+
+void CopyTreeCommand(ProgramInterface& program, std::string_view rest) {
+  const std::optional<CopyTreePlan> plan = PlanCopyTree(program, rest);
+  if (!plan) return;
   program.WriteLine("");
   // The copy runs from the drive's root, so a relative target that does not exist yet
   // is created below the root.
   CurrentDirectoryRestorer restorer;
   DosChDir("\\");
   // The shell goes on whether or not the walk was stopped.
-  static_cast<void>(TreeOperation(program, pattern, "COPY", target + " /S"));
+  static_cast<void>(TreeOperation(program, plan->pattern, "COPY", plan->target + " /S"));
 }

@@ -3,6 +3,8 @@
 // and problems go through the program (console lines in the shell) and message boxes.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "commands/program_interface.h"
@@ -32,4 +34,23 @@ void SetLabelCommand(ProgramInterface& program, std::string_view drive, std::str
 
 // Tree family: SEEK, LOCATE, DELTREE, NUKE; COPYTREE.
 void TreeCommand(ProgramInterface& program, std::string_view verb, std::string_view rest);
+// The same in two steps, for a program that sets up its window between them: the
+// refusals and questions (nothing when the command ends there), then the announce
+// lines and the walk, true when the walk was stopped (ESC, a failed deletion).
+struct TreePlan {
+  enum class Action { kList, kDelete, kDeleteTree, kCopy };
+  Action action = Action::kList;
+  std::string pattern;  // a full path once a question has been asked about it
+  std::string target;   // of a copy
+  std::string flag;     // "/S" copies the tree; "NUKE-IT" removes it
+};
+std::optional<TreePlan> PlanTreeCommand(ProgramInterface& program, std::string_view verb,
+                                        std::string_view rest);
+[[nodiscard]] bool RunTreePlan(ProgramInterface& program, const TreePlan& plan);
 void CopyTreeCommand(ProgramInterface& program, std::string_view rest);
+// COPYTREE's full pattern and target; nothing after the syntax box.
+struct CopyTreePlan {
+  std::string pattern;
+  std::string target;
+};
+std::optional<CopyTreePlan> PlanCopyTree(ProgramInterface& program, std::string_view rest);

@@ -35,6 +35,9 @@ enum class ReportId {
   kDirTooManyFiles,  // a question
   kDirCannotCreateOutput,
   kDirCannotWriteOutput,
+  // The tree commands (first: the pattern).
+  kTreeDeltreeSyntax,
+  kTreeSearching,
   kCount,  // not a report: the number of reports
 };
 

@@ -1,5 +1,6 @@
 // SEEK, LOCATE, DELTREE and NUKE: find, delete or copy matching files anywhere below
 // a directory, or remove a whole directory tree.
+#include <optional>
 #include <string>
 
 #include "commands/file_commands.h"
@@ -18,11 +19,10 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 bool IsDeleteTreeVerb(std::string_view verb) { return verb == "DELTREE" || verb == "NUKE"; }
 
 void ShowMissingArgument(ProgramInterface& program, std::string_view verb) {
-  program.Beep();
   if (IsDeleteTreeVerb(verb)) {
-    program.ShowBox(Quoted("DELTREE"), "Syntax = \rDELTREE <directoryname> ",
-                    BoxIcon::kInformation);
+    program.Report(ReportId::kTreeDeltreeSyntax);  // its wording is each program's own
   } else {
+    program.Beep();
     program.ShowBox("ERROR", " What file do I look for? ", BoxIcon::kExclamation);
   }
 }
@@ -60,64 +60,82 @@ void AnnounceDeletion(ProgramInterface& program, std::string_view pattern) {
 }
 }  // namespace
 
-void TreeCommand(ProgramInterface& program, std::string_view verb, std::string_view rest) {
+std::optional<TreePlan> PlanTreeCommand(ProgramInterface& program, std::string_view verb,
+                                        std::string_view rest) {
   if (Trim(rest).empty()) {
     ShowMissingArgument(program, verb);
-    return;
+    return std::nullopt;
   }
-  std::string pattern, remainder;
-  SplitVerb(rest, pattern, remainder);
+  TreePlan plan;
+  std::string remainder;
+  SplitVerb(rest, plan.pattern, remainder);
   const WordList words = SplitWords(remainder);
   const std::string option = words.Word(1);
-  std::string target = words.Word(2);
-  const std::string flag = IsDeleteTreeVerb(verb) ? std::string(kNukeFlag) : words.Word(3);
+  plan.target = words.Word(2);
+  plan.flag = IsDeleteTreeVerb(verb) ? std::string(kNukeFlag) : words.Word(3);
   const bool copy = option == "/COPY";
   const bool remove = option == "/DELETE";
+  std::string& pattern = plan.pattern;
 
   if (!IsDeleteTreeVerb(verb) && (copy || remove)) {
     // These options work from the current directory down, not from the drive's root.
     if (DirectoryPart(pattern).empty() && pattern.rfind('\\', 0) != 0) {
       pattern = AddBackslash(CurrentDirectory()) + pattern;
     }
-    if (copy) DirectoryExists(target);  // a found directory becomes its full path
+    if (copy) DirectoryExists(plan.target);  // a found directory becomes its full path
   }
 
   // The first applicable question only: the tree-removal questions win over those of
   // the options, so DELTREE X /COPY Y asks to delete and then copies.
-  if (flag == kNukeFlag) {
-    if (!ConfirmTreeRemoval(program, pattern)) return;
+  if (plan.flag == kNukeFlag) {
+    if (!ConfirmTreeRemoval(program, pattern)) return std::nullopt;
   } else if (remove) {
     program.Beep();
     if (!program.Ask(Question::kYesNo, pattern, "ALL matching files will be DELETED. Continue?")) {
-      return;
+      return std::nullopt;
     }
   } else if (copy) {
     if (words.Count() < 2) {
       program.ShowBox("ERROR", "No target directory is specified.", BoxIcon::kStop);
-      return;
+      return std::nullopt;
     }
     program.Beep();
     if (!program.Ask(Question::kYesNo, pattern, "ALL matching files will be COPIED. Continue?")) {
-      return;
+      return std::nullopt;
     }
   }
+  plan.action = copy                      ? TreePlan::Action::kCopy
+                : remove                  ? TreePlan::Action::kDelete
+                : plan.flag == kNukeFlag  ? TreePlan::Action::kDeleteTree
+                                          : TreePlan::Action::kList;
+  return plan;
+}
 
-  // The shell does not use the walk's result: it goes on to the prompt either way.
-  if (copy) {
-    program.WriteLine("ALL files matching " + Quoted(pattern));
-    program.WriteLine("will be Copied to " + target);
-    program.WriteLine("");
-    program.WriteLine(kScanning);
-    program.WriteLine("");
-    static_cast<void>(TreeOperation(program, pattern, "COPY", target + " " + flag));
-  } else if (remove) {
-    AnnounceDeletion(program, pattern);
-    static_cast<void>(TreeOperation(program, pattern, "DELETE", ""));
-  } else if (flag == kNukeFlag) {
-    AnnounceDeletion(program, pattern);
-    static_cast<void>(TreeOperation(program, pattern, "DELETE", "DELETE-TREE"));
-  } else {
-    program.WriteLine(kScanning);
-    static_cast<void>(TreeOperation(program, pattern, "", ""));
+bool RunTreePlan(ProgramInterface& program, const TreePlan& plan) {
+  const std::string& pattern = plan.pattern;
+  switch (plan.action) {
+    case TreePlan::Action::kCopy:
+      program.WriteLine("ALL files matching " + Quoted(pattern));
+      program.WriteLine("will be Copied to " + plan.target);
+      program.WriteLine("");
+      program.WriteLine(kScanning);
+      program.WriteLine("");
+      return TreeOperation(program, pattern, "COPY", plan.target + " " + plan.flag);
+    case TreePlan::Action::kDelete:
+      AnnounceDeletion(program, pattern);
+      return TreeOperation(program, pattern, "DELETE", "");
+    case TreePlan::Action::kDeleteTree:
+      AnnounceDeletion(program, pattern);
+      return TreeOperation(program, pattern, "DELETE", "DELETE-TREE");
+    case TreePlan::Action::kList:
+      break;
   }
+  program.Report(ReportId::kTreeSearching, pattern);
+  return TreeOperation(program, pattern, "", "");
+}
+
+void TreeCommand(ProgramInterface& program, std::string_view verb, std::string_view rest) {
+  const std::optional<TreePlan> plan = PlanTreeCommand(program, verb, rest);
+  // The shell does not use the walk's result: it goes on to the prompt either way.
+  if (plan) static_cast<void>(RunTreePlan(program, *plan));
 }

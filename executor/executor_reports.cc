@@ -11,6 +11,7 @@ using enum ReportForm;
 
 constexpr unsigned kStop = 0x10;
 constexpr unsigned kExclamation = 0x30;
+constexpr unsigned kInformation = 0x40;
 
 constexpr ReportText kExecutorReports[] = {
     {kCopySourceNotFound, kBox, true, "\"%1\"", " I cannot find the above file! ", kExclamation},
@@ -55,6 +56,11 @@ constexpr ReportText kExecutorReports[] = {
     {kDirCannotCreateOutput, kBoxAndEnd, false, "ERROR", "I am unable to create the output file!",
      kExclamation},
     {kDirCannotWriteOutput, kErrorAndEnd, false, "", "I am unable to write to %1"},
+    {kTreeDeltreeSyntax, kBox, true, "\"DELTREE\"", "Syntax = \rDELTREE <directoryname>",
+     kInformation},
+    // Three lines: the pattern, the wait, and an empty one.
+    {kTreeSearching, kLine, false,
+     "SEEK filespec : %1\rScanning subdirectories. Please wait patiently ... \r", ""},
 };
 
 constexpr bool InIdOrder() {

@@ -14,6 +14,10 @@ void SwearingRow(ExecutorState& state, const ExecutorCall& call);  // FUCK, DAMN
 void PraiseRow(ExecutorState& state, const ExecutorCall& call);    // GOD, JESUS, CHRIST
 void AliasRow(ExecutorState& state, const ExecutorCall& call);     // ALIAS
 
+// The tree commands in a window of their own.
+void TreeRow(ExecutorState& state, const ExecutorCall& call);      // SEEK, LOCATE, DELTREE, NUKE
+void CopyTreeRow(ExecutorState& state, const ExecutorCall& call);  // COPYTREE
+
 // Information and clock: one box each.
 void FreeRow(ExecutorState& state, const ExecutorCall& call);     // FREE
 void WhoRow(ExecutorState& state, const ExecutorCall& call);      // WHO, YOU, ME
