@@ -17,13 +17,9 @@ namespace {
 constexpr std::string_view kNoSuchFiles = " I cannot any file of the above description ";
 
 bool ConfirmMove(ProgramInterface& program, const std::string& source, const std::string& target) {
-  program.Beep();
-  const std::string caption = "MOVE " + InQuoteMarks(source) + " to " + target;
-  const std::string_view first = FileNamePart(source) == "*.*"
-                                     ? "All the files WILL be deleted after copying!"
-                                     : "These files WILL be deleted after copying!";
-  return program.Ask(Question::kSystemModal, caption,
-                     std::string(first) + "\r Should I continue anyway?");
+  const ReportId question = FileNamePart(source) == "*.*" ? ReportId::kMoveAllQuestion
+                                                           : ReportId::kMoveSomeQuestion;
+  return program.Confirm(question, InQuoteMarks(source), target);
 }
 
 // When a source finds nothing, its directory part may be a directory alias. Returns
@@ -57,12 +53,13 @@ uint16_t CopyFiles(ProgramInterface& program, std::string_view source_in,
 
   std::vector<std::string> names = FindPlainFiles(Trim(source));
   if (names.empty()) names = FindFilesThroughAlias(program, source);
+  if (!names.empty()) program.Report(ReportId::kCopyFilesFound);
 
   const std::string directory = DirectoryPart(source);
   for (const std::string& found : names) {
     const std::string name = directory.empty() ? found : AddBackslash(directory) + found;
     if (!directory.empty() && Trim(target).empty()) target = CurrentDirectory();
-    if (!CopyOneFile(program, name, target, true)) continue;
+    if (!CopyFileWithVariant(program, program.Settings().FileCopy, name, target)) continue;
     ++count;
     if (move) {
       DosSetFAttr(name, kAttrArchive);

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/copy_variant.h"
 #include "commands/report_id.h"
 
 // What a typed line holds unless a command says otherwise.
@@ -35,6 +36,8 @@ struct CommandSettings {
   bool ConfirmOverwrites = false;  // the copy engine asks before overwriting
   bool BatchRunning = false;       // a batch file is running (some reports stay silent)
   bool WideListing = false;        // DIR wide format; cleared before every command
+  // The flavour of the single-file copy under COPY, MOVE and PRINT.
+  CopyVariant FileCopy = kConsoleCopy;
 };
 
 // Which Yes/No box a question is: owned by the focus window, system-modal, or the

@@ -27,6 +27,9 @@ enum class ReportId {
   kCopyWildcardTarget,
   kCopyNoneThroughAlias,  // first: the source in the alias directory
   kCopyCount,             // first: the number of files copied
+  kCopyFilesFound,        // the search found files to copy
+  kMoveAllQuestion,       // a question (first: the source in quote marks; second: target)
+  kMoveSomeQuestion,
   // The directory listing (first: the spec or the output file).
   kDirNoMemory,
   kDirCannotBeFound,

@@ -7,15 +7,6 @@
 #include "foundation/console.h"
 #include "foundation/words.h"
 
-void PrintRow(ExecutorState& state, const ExecutorCall& call) {
-  if (call.rest.empty()) {
-    MessageBeep(0);
-    ShowBox("ERROR", "File to PRINT is not specified!", kMbIconExclamation);
-    ConsoleDone();
-  }
-  NotYetRow(state, call);
-}
-
 void AddRow(ExecutorState& state, const ExecutorCall& call) {
   if (call.rest.empty()) {
     MessageBeep(0);

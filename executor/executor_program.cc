@@ -5,6 +5,7 @@
 
 ExecutorProgram::ExecutorProgram(ExecutorState& state) : state_(state) {
   settings_.ConfirmOverwrites = state.ConfirmOverwrites;
+  settings_.FileCopy = kExecutorCopy;
 }
 
 void ExecutorProgram::Report(ReportId id, std::string_view first, std::string_view second) {

@@ -14,6 +14,16 @@ void SwearingRow(ExecutorState& state, const ExecutorCall& call);  // FUCK, DAMN
 void PraiseRow(ExecutorState& state, const ExecutorCall& call);    // GOD, JESUS, CHRIST
 void AliasRow(ExecutorState& state, const ExecutorCall& call);     // ALIAS
 
+// The copy commands, with a small progress window.
+void CopyRow(ExecutorState& state, const ExecutorCall& call);   // COPY, CP, MOVE
+void PrintRow(ExecutorState& state, const ExecutorCall& call);  // PRINT, LPR, LPT
+struct ProgressOrigin {
+  int16_t x = 0;
+  int16_t y = 0;
+};
+// Where the progress window of the copy commands and ADD goes.
+ProgressOrigin ProgressOriginOf(DisplayKind kind);
+
 // The tree commands in a window of their own.
 void TreeRow(ExecutorState& state, const ExecutorCall& call);      // SEEK, LOCATE, DELTREE, NUKE
 void CopyTreeRow(ExecutorState& state, const ExecutorCall& call);  // COPYTREE

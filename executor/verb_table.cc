@@ -15,7 +15,7 @@ constexpr ExecutorVerbRow kVerbs[] = {
     {"TIME DATE", TimeRow},
     {"ADD CAT CONCAT CONCANTENATE", AddRow},
     {"TYPEWRITE TYPE-WRITE", NotYetRow},
-    {"COPY CP MOVE", NotYetRow},
+    {"COPY CP MOVE", CopyRow},
     {"SETTIME", SetTimeRow},
     {"SETDATE", SetDateRow},
     {"SET ENV", NotYetRow},
