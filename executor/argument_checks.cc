@@ -2,10 +2,21 @@
 // executor reports in its own boxes.
 #include <string>
 
+#include "commands/text_commands.h"
 #include "executor/endings.h"
+#include "executor/executor_program.h"
 #include "executor/handlers.h"
 #include "foundation/console.h"
+#include "foundation/limits.h"
 #include "foundation/words.h"
+
+namespace {
+
+// ADD's window, placed as the copy commands' progress window.
+constexpr int16_t kAddColumns = 50;
+constexpr int16_t kAddRows = 5;
+
+}  // namespace
 
 void AddRow(ExecutorState& state, const ExecutorCall& call) {
   if (call.rest.empty()) {
@@ -19,7 +30,21 @@ void AddRow(ExecutorState& state, const ExecutorCall& call) {
   std::string source, target;
   SplitVerb(call.rest, source, target);
   if (source == target) ReportErrorAndQuit("I cannot add a file to itself!");
-  NotYetRow(state, call);
+  ExecutorAppendFile(state, source, target);
+}
+
+void ExecutorAppendFile(ExecutorState& state, std::string_view to_add, std::string_view add_to) {
+  ShowWaitCursor();
+  ConsoleSettings& console = GetConsoleSettings();
+  console.columns = kAddColumns;
+  console.rows = kAddRows;
+  const ProgressOrigin origin = ProgressOriginOf(KindOfDisplay(state));
+  console.origin_x = origin.x;
+  console.origin_y = origin.y;
+  ConsoleSetTitle(
+      Limit("Add " + std::string(to_add) + " to " + std::string(add_to), kCommandLineMax));
+  ExecutorProgram program(state);
+  AppendFile(program, to_add, add_to);  // its "Working ... " opens the window
 }
 
 // The interim answer while a command's executor handler is being written.

@@ -24,6 +24,11 @@ struct ProgressOrigin {
 // Where the progress window of the copy commands and ADD goes.
 ProgressOrigin ProgressOriginOf(DisplayKind kind);
 
+// Settings and Windows files.
+void EnvironmentRow(ExecutorState& state, const ExecutorCall& call);  // SET, ENV
+void WinIniRow(ExecutorState& state, const ExecutorCall& call);       // WINRUN, WINLOAD
+void BackUpRow(ExecutorState& state, const ExecutorCall& call);       // BACKUPTHEINIS, BACKINI
+
 // The tree commands in a window of their own.
 void TreeRow(ExecutorState& state, const ExecutorCall& call);      // SEEK, LOCATE, DELTREE, NUKE
 void CopyTreeRow(ExecutorState& state, const ExecutorCall& call);  // COPYTREE
@@ -46,6 +51,9 @@ void AddRow(ExecutorState& state, const ExecutorCall& call);    // ADD, CAT ...
 
 // Any other verb: the program of that name.
 void ProgramStartRow(ExecutorState& state, const ExecutorCall& call);
+
+// ADD once its two names are known: appends `to_add` to `add_to` in a small window.
+void ExecutorAppendFile(ExecutorState& state, std::string_view to_add, std::string_view add_to);
 
 // A verb whose executor handler has not landed yet.
 void NotYetRow(ExecutorState& state, const ExecutorCall& call);
