@@ -33,7 +33,8 @@ void AddRow(ExecutorState& state, const ExecutorCall& call) {
   ExecutorAppendFile(state, source, target);
 }
 
-void ExecutorAppendFile(ExecutorState& state, std::string_view to_add, std::string_view add_to) {
+void ExecutorAppendFile(ExecutorState& state, std::string_view to_add,
+                        std::string_view add_to) {
   ShowWaitCursor();
   ConsoleSettings& console = GetConsoleSettings();
   console.columns = kAddColumns;

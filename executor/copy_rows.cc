@@ -31,9 +31,12 @@ void PrepareProgressWindow(const ExecutorState& state, std::string_view title) {
 
 ProgressOrigin ProgressOriginOf(DisplayKind kind) {
   switch (kind) {
-    case DisplayKind::kSsvga: return {250, 290};
-    case DisplayKind::kSvga: return {170, 230};
-    case DisplayKind::kStandard: break;
+    case DisplayKind::kSsvga:
+      return {250, 290};
+    case DisplayKind::kSvga:
+      return {170, 230};
+    case DisplayKind::kStandard:
+      break;
   }
   return {93, 170};
 }

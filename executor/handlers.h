@@ -30,7 +30,7 @@ void WinIniRow(ExecutorState& state, const ExecutorCall& call);       // WINRUN,
 void BackUpRow(ExecutorState& state, const ExecutorCall& call);       // BACKUPTHEINIS, BACKINI
 
 // The tree commands in a window of their own.
-void TreeRow(ExecutorState& state, const ExecutorCall& call);      // SEEK, LOCATE, DELTREE, NUKE
+void TreeRow(ExecutorState& state, const ExecutorCall& call);  // SEEK, LOCATE, DELTREE, NUKE
 void CopyTreeRow(ExecutorState& state, const ExecutorCall& call);  // COPYTREE
 
 // Information and clock: one box each.

@@ -25,9 +25,15 @@ void OpenTreeWindow(const ExecutorState& state, std::string_view title) {
   console.rows = kTreeRows;
   console.origin_y = kTreeY;
   switch (KindOfDisplay(state)) {
-    case DisplayKind::kSsvga: console.origin_x = 230; break;
-    case DisplayKind::kSvga: console.origin_x = 140; break;
-    case DisplayKind::kStandard: console.origin_x = 90; break;
+    case DisplayKind::kSsvga:
+      console.origin_x = 230;
+      break;
+    case DisplayKind::kSvga:
+      console.origin_x = 140;
+      break;
+    case DisplayKind::kStandard:
+      console.origin_x = 90;
+      break;
   }
   ConsoleSetTitle(Limit(title, kCommandLineMax));
   ConsoleOpen();
@@ -35,9 +41,9 @@ void OpenTreeWindow(const ExecutorState& state, std::string_view title) {
 }
 
 // After the walk: ESC at its paging prompt (or a failed deletion) ends at once.
-[[noreturn]] void EndTreeCommand(bool stopped) {
+[[noreturn]] void EndTreeCommand(bool stopped, std::string_view prompt) {
   if (stopped) ConsoleDone();
-  CloseAfterKey("Press ENTER to close ...");
+  CloseAfterKey(prompt);
 }
 
 }  // namespace
@@ -47,7 +53,7 @@ void TreeRow(ExecutorState& state, const ExecutorCall& call) {
   const std::optional<TreePlan> plan = PlanTreeCommand(program, call.verb, call.rest);
   if (!plan) return;
   OpenTreeWindow(state, "SEEK filespec : " + plan->pattern);
-  EndTreeCommand(RunTreePlan(program, *plan));
+  EndTreeCommand(RunTreePlan(program, *plan), "Press ENTER to close ...");
 }
 
 void CopyTreeRow(ExecutorState& state, const ExecutorCall& call) {
@@ -56,5 +62,6 @@ void CopyTreeRow(ExecutorState& state, const ExecutorCall& call) {
   if (!plan) ConsoleDone();
   OpenTreeWindow(state, "COPYTREE " + call.rest);
   static_cast<void>(DosChDir("\\"));  // not changed back: the program ends
-  EndTreeCommand(TreeOperation(program, plan->pattern, "COPY", plan->target + " /S"));
+  EndTreeCommand(TreeOperation(program, plan->pattern, "COPY", plan->target + " /S"),
+                 "Press ENTER to close ... ");
 }

@@ -1,0 +1,231 @@
+// COPY, MOVE, PRINT, ADD, the tree commands and the settings commands in the real
+// nuvrun: the boxes, the progress lines, the closing prompts, and the files afterwards.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/executor_scenario.h"
+
+namespace executor_test {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class FileScenarioTest : public ExecutorScenarioTest {
+ protected:
+  void SetUp() override {
+    ExecutorScenarioTest::SetUp();
+    WriteHostFile(C("work/a.txt"), "alpha\r\n");
+    WriteHostFile(C("work/b.txt"), "beta\r\n");
+    WriteHostFile(C("save/b.txt"), "old beta\r\n");
+  }
+  std::string C(const std::string& path) const { return machine_.DriveC() + "/" + path; }
+  ProgramRun InWork(const std::vector<std::string>& args, const std::string& keys = "") {
+    return Run(machine_, args, keys, C("work"));
+  }
+  TempMachine machine_;
+};
+
+const std::string kScanning = "Scanning Directories. Please Wait ... \n";
+
+// The confirm flag is exactly "1"; anything else overwrites without a question.
+struct ConfirmCase {
+  std::string name;
+  std::string flag;
+  std::string keys;
+  bool asked;
+  std::string b_after;
+};
+
+void PrintTo(const ConfirmCase& c, std::ostream* out) { *out << c.name; }
+
+class CopyConfirmTest : public FileScenarioTest,
+                        public testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(CopyConfirmTest, Overwrite) {
+  const ConfirmCase& c = GetParam();
+  const ProgramRun run = InWork({"COPY", "*.TXT", "C:\\SAVE", c.flag, "X"}, c.keys);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_THAT(run.output, StartsWith(kScanning + "Copying C:\\WORK\\A.TXT...\n"));
+  EXPECT_EQ(run.output.find("OVERWRITE it?") != std::string::npos, c.asked) << run.output;
+  EXPECT_EQ(ReadHostFile(C("save/a.txt")), "alpha\r\n");
+  EXPECT_EQ(ReadHostFile(C("save/b.txt")), c.b_after);
+  EXPECT_THAT(run.output, testing::Not(HasSubstr("copied")));  // no count
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CopyConfirmTest,
+    testing::Values(ConfirmCase{"AskedAndRefused", "1", "n", true, "old beta\r\n"},
+                    ConfirmCase{"AskedAndAllowed", "1", "y", true, "beta\r\n"},
+                    ConfirmCase{"Off", "0", "", false, "beta\r\n"},
+                    ConfirmCase{"LeadingZero", "01", "", false, "beta\r\n"},
+                    ConfirmCase{"Word", "true", "", false, "beta\r\n"}),
+    [](const testing::TestParamInfo<ConfirmCase>& p) { return p.param.name; });
+
+TEST_F(FileScenarioTest, CopyOntoItselfUnderAnotherSpelling) {
+  const ProgramRun run = InWork({"COPY", "A.TXT", "..\\WORK\\A.TXT", "0", "X"});
+  EXPECT_THAT(run.output, HasSubstr("BOX A.TXT --> A.TXT [exclamation]\n"
+                                    "| Same Source and Target files! \n|  I will NOT copy.\n"));
+  EXPECT_EQ(ReadHostFile(C("work/a.txt")), "alpha\r\n");
+  const ProgramRun moved = InWork({"MOVE", "A.TXT", "C:\\WORK\\a.txt", "0", "X"}, "y");
+  EXPECT_THAT(moved.output, HasSubstr("Same Source and Target file"));
+  EXPECT_EQ(ReadHostFile(C("work/a.txt")), "alpha\r\n");
+}
+
+TEST_F(FileScenarioTest, CopyRefusals) {
+  EXPECT_EQ(InWork({"COPY", "0", "X"}).output,
+            "\a" + PlainDisplayBox("ERROR", "exclamation",
+                                   {" The file to be copied is not specified "}));
+  EXPECT_EQ(InWork({"COPY", "X", "X", "0", "X"}).output,
+            "\a" + PlainDisplayBox("ERROR", "exclamation", {"Same Source and Target File!"}));
+  EXPECT_EQ(InWork({"COPY", "A.TXT", "B*.TXT", "0", "X"}).output,
+            "\a" + PlainDisplayBox("ERROR", "exclamation",
+                                   {"Do Not use Wildcards in Target File Name!"}));
+  EXPECT_EQ(InWork({"COPY", "NOPE.TXT", "C:\\SAVE", "0", "X"}).output,
+            "\a" + PlainDisplayBox("NOPE.TXT", "exclamation",
+                                   {" I cannot any file of the above description "}));
+  EXPECT_FALSE(HostPathExists(C("save/nope.txt")));
+}
+
+TEST_F(FileScenarioTest, MoveAsksInANonModalBox) {
+  const ProgramRun refused = InWork({"MOVE", "*.*", "C:\\SAVE", "0", "X"}, "n");
+  EXPECT_EQ(refused.output,
+            "\a" + PlainDisplayBox("MOVE \"*.*\" to C:\\SAVE", "stop",
+                                   {"All the files WILL be deleted after copying!",
+                                    " Should I continue anyway?"},
+                                   "No"));
+  EXPECT_TRUE(HostPathExists(C("work/a.txt")));
+  EXPECT_EQ(ReadHostFile(C("save/b.txt")), "old beta\r\n");
+  const ProgramRun moved = InWork({"MOVE", "A.TXT", "C:\\SAVE", "0", "X"}, "y");
+  EXPECT_THAT(moved.output, HasSubstr("These files WILL be deleted after copying!"));
+  EXPECT_FALSE(HostPathExists(C("work/a.txt")));
+  EXPECT_EQ(ReadHostFile(C("save/a.txt")), "alpha\r\n");
+}
+
+TEST_F(FileScenarioTest, ReadOnlyTargetWithConfirmationsOnAndOff) {
+  ASSERT_EQ(::chmod(C("save/b.txt").c_str(), 0444), 0);
+  const ProgramRun asked = InWork({"COPY", "B.TXT", "C:\\SAVE", "1", "X"}, "n");
+  EXPECT_THAT(asked.output, HasSubstr("OVERWRITE it?"));
+  EXPECT_EQ(ReadHostFile(C("save/b.txt")), "old beta\r\n");
+  const ProgramRun silent = InWork({"COPY", "B.TXT", "C:\\SAVE", "0", "X"});
+  EXPECT_EQ(silent.exit_code, 0);
+  EXPECT_THAT(silent.output, testing::Not(HasSubstr("OVERWRITE")));
+  ::chmod(C("save/b.txt").c_str(), 0644);
+}
+
+TEST_F(FileScenarioTest, AddAppendsInItsWindow) {
+  const ProgramRun run = InWork({"ADD", "B.TXT", "A.TXT", "0", "SVGA"});
+  EXPECT_EQ(run.output, "Working ... ");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadHostFile(C("work/a.txt")), "alpha\r\nbeta\r\n");
+}
+
+TEST_F(FileScenarioTest, AddRefusals) {
+  EXPECT_EQ(InWork({"ADD", "A.TXT", "MISSING.TXT", "0", "X"}).output,
+            "\a" + PlainDisplayBox("ERROR", "stop", {"I cannot find MISSING.TXT"}));
+  EXPECT_EQ(InWork({"ADD", "A.TXT", "..\\WORK\\A.TXT", "0", "X"}).output,
+            "\a" + PlainDisplayBox("ERROR", "stop", {"I cannot add a file to itself!"}));
+  EXPECT_EQ(InWork({"ADD", "*.TXT", "A.TXT", "0", "X"}).output,
+            "\a" + PlainDisplayBox("ERROR", "stop", {"Do not use Wild Cards!"}));
+  EXPECT_EQ(ReadHostFile(C("work/a.txt")), "alpha\r\n");
+}
+
+TEST_F(FileScenarioTest, SeekListsInItsWindowAndWaitsForAKey) {
+  const ProgramRun run = InWork({"SEEK", "*.TXT", "0", "SSVGA"}, "\r");
+  EXPECT_THAT(run.output,
+              StartsWith("\nSEEK filespec : *.TXT\n"
+                         "Scanning subdirectories. Please wait patiently ... \n\n"));
+  EXPECT_THAT(run.output, HasSubstr("C:\\WORK\n"));
+  EXPECT_THAT(run.output, HasSubstr("C:\\SAVE\n"));
+  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ..."));
+  EXPECT_EQ(run.exit_code, 0);
+}
+
+TEST_F(FileScenarioTest, TreeRefusals) {
+  EXPECT_EQ(InWork({"NUKE", "C:\\", "0", "X"}).output,
+            "\a" + PlainDisplayBox("C:\\", "stop", {"I will NEVER nuke a ROOT directory."}));
+  EXPECT_EQ(InWork({"DELTREE", "0", "X"}).output,
+            "\a" + PlainDisplayBox("\"DELTREE\"", "information",
+                                   {"Syntax = ", "DELTREE <directoryname>"}));
+  EXPECT_THAT(InWork({"COPYTREE", "*.TXT", "0", "X"}).output,
+              StartsWith("\a.-- BOX \"COPYTREE\" [none]\n| Syntax = \n"));
+  EXPECT_TRUE(HostPathExists(C("work/a.txt")));
+}
+
+TEST_F(FileScenarioTest, SeekWithTwentyFiveWords) {
+  std::vector<std::string> args = {"SEEK", "*.TXT"};
+  for (int i = 0; i < 25; ++i) args.push_back("W" + std::to_string(i));
+  args.push_back("0");
+  args.push_back("X");
+  const ProgramRun run = InWork(args, "\r");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ..."));
+}
+
+TEST_F(FileScenarioTest, DeltreeAfterTwoQuestions) {
+  WriteHostFile(C("gone/sub/x.txt"), "x");
+  const ProgramRun run = InWork({"DELTREE", "C:\\GONE", "0", "X"}, "yy\r");
+  EXPECT_THAT(run.output, HasSubstr("ALL files matching \"C:\\GONE\\*.*\" will be DELETED."));
+  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ..."));
+  EXPECT_FALSE(HostPathExists(C("gone")));
+}
+
+TEST_F(FileScenarioTest, CopyTreeLeavesTheRootCurrent) {
+  WriteHostFile(C("work/deep/c.txt"), "c");
+  const ProgramRun run = InWork({"COPYTREE", "*.TXT", "C:\\COPIED", "0", "X"}, "y\r");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadHostFile(C("copied/deep/c.txt")), "c");
+  EXPECT_EQ(ReadHostFile(C("copied/a.txt")), "alpha\r\n");
+  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ... "));
+}
+
+TEST_F(FileScenarioTest, SetReadsTheExecutorsOwnSettings) {
+  WriteHostFile(
+      C("NUV/NUV.INI"),
+      "[NUV]\r\nCONFIRM-OVERWRITES=1\r\nNUV-PROMPT=$p$g long prompt text beyond thirty\r\n");
+  const ProgramRun run = InWork({"SET", "0", "X"}, "x");
+  EXPECT_THAT(run.output, StartsWith("  DOS ENVIRONMENT SETTINGS\n"));
+  EXPECT_THAT(run.output, HasSubstr("  CONFIRM-OVERWRITES = YES\n"));
+  EXPECT_THAT(run.output, HasSubstr("  NUV-PROMPT         = $P$G LONG PROMPT TEXT BEYOND T\n"));
+  EXPECT_THAT(run.output, HasSubstr("  NUV DIRECTORY      = C:\\NUV\n"));
+  EXPECT_THAT(run.output, EndsWith("\n\n\n  Press ANY KEY to Close ... "));
+  EXPECT_EQ(run.exit_code, 0);
+}
+
+TEST_F(FileScenarioTest, WinRunAndWinLoad) {
+  const std::string win_ini = C("WINDOWS/WIN.INI");
+  Run(machine_, {"BEEP", "0", "X"});  // the machine's first start writes WIN.INI
+  const std::string before = ReadHostFile(win_ini);
+  EXPECT_EQ(InWork({"WINRUN", "0", "X"}).output,
+            PlainDisplayBox("WIN.INI Windows RUN", "information", {"RUN="}));
+  EXPECT_EQ(ReadHostFile(win_ini), before);
+  EXPECT_EQ(InWork({"WINLOAD", "clock.exe", "0", "X"}).output,
+            PlainDisplayBox("New WIN.INI Windows LOAD", "information", {"LOAD=CLOCK.EXE"}));
+  EXPECT_THAT(ReadHostFile(win_ini), HasSubstr("CLOCK.EXE"));
+  // A line break separates arguments as a blank does: it never makes a line of its own.
+  InWork({"WINRUN", "A.EXE\nLOAD=EVIL.EXE", "0", "X"});
+  EXPECT_THAT(ReadHostFile(win_ini), HasSubstr("\nload=CLOCK.EXE\n"));
+  EXPECT_THAT(ReadHostFile(win_ini), HasSubstr("\nrun=A.EXE LOAD=EVIL.EXE\n"));
+}
+
+TEST_F(FileScenarioTest, BackUpShowsNothing) {
+  Run(machine_, {"BEEP", "0", "X"});
+  const ProgramRun run = InWork({"BACKUPTHEINIS", "1", "X"});
+  EXPECT_EQ(run.output.find("BOX"), std::string::npos) << run.output;
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadHostFile(C("WINDOWS/win.nuv")), ReadHostFile(C("WINDOWS/WIN.INI")));
+  EXPECT_EQ(ReadHostFile(C("WINDOWS/system.nuv")), ReadHostFile(C("WINDOWS/SYSTEM.INI")));
+}
+
+TEST_F(FileScenarioTest, PrintWithoutPrinter) {
+  const ProgramRun run = InWork({"PRINT", "A.TXT", "0", "X"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_THAT(run.output, HasSubstr("BOX"));
+}
+
+}  // namespace
+}  // namespace executor_test
