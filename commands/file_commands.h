@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands/program_interface.h"
+#include "commands/text_commands.h"
 
 // Copy and delete family.
 void CopyCommand(ProgramInterface& program, std::string_view rest);    // COPY, CP, COPY CON
@@ -21,7 +22,8 @@ void DeleteCommand(ProgramInterface& program, std::string_view rest);  // DEL, E
 void ListDirectory(ProgramInterface& program, std::string_view argument);
 
 // Text family: MORE, TYPE; TYPEWRITE, TYPE-WRITE; COPY CON; ADD, CAT, CONCAT ...
-void ShowTextFile(ProgramInterface& program, std::string_view name);
+void ShowTextFile(ProgramInterface& program, std::string_view name,
+                  const TextPaging& paging = kShellTextPaging);
 void TypeToPrinter(ProgramInterface& program);
 void CopyConsoleToFile(ProgramInterface& program, std::string_view name);
 void AddCommand(ProgramInterface& program, std::string_view rest);

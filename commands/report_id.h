@@ -38,6 +38,8 @@ enum class ReportId {
   kDirTooManyFiles,  // a question
   kDirCannotCreateOutput,
   kDirCannotWriteOutput,
+  // TYPEWRITE.
+  kPrinterNotReady,
   // The tree commands (first: the pattern).
   kTreeDeltreeSyntax,
   kTreeSearching,

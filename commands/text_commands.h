@@ -12,6 +12,17 @@
 // hold wildcards. Refusals are reported on the console and touch no file.
 void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_view add_to);
 
+// How TYPE pages a file: the lines of a page, the key prompt between pages, and the
+// closing prompt after the last line ("" for none).
+struct TextPaging {
+  int lines_per_page;
+  std::string_view page_prompt;
+  bool prompt_ends_its_line;  // the prompt has its line end; none follows the key
+  std::string_view end_prompt;
+};
+inline constexpr TextPaging kShellTextPaging{19, "Press any key to continue, or ESC to end ... ",
+                                             false, ""};
+
 // True for the extensions TYPE refuses to show (programs, libraries, drivers).
 bool IsRefusedTextExtension(std::string_view extension);
 

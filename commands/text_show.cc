@@ -11,16 +11,19 @@
 #include "platform/dos.h"
 
 namespace {
-constexpr int kLinesPerPage = 19;
 constexpr uint8_t kTabWidth = 8;
 constexpr char kEscape = 27;
 constexpr std::array<std::string_view, 6> kRefusedExtensions = {"COM", "EXE", "TPU",
                                                                  "OBJ", "DLL", "DRV"};
 
 // The key prompt between pages; false when the user chose to stop.
-bool WaitAfterPage(ProgramInterface& program) {
+bool WaitAfterPage(ProgramInterface& program, const TextPaging& paging) {
   program.WriteLine("");
-  program.Write("Press any key to continue, or ESC to end ... ");
+  if (paging.prompt_ends_its_line) {
+    program.WriteLine(paging.page_prompt);
+    return program.ReadKey() != kEscape;
+  }
+  program.Write(paging.page_prompt);
   char key = program.ReadKey();
   program.WriteLine("");
   return key != kEscape;
@@ -35,7 +38,8 @@ bool IsRefusedTextExtension(std::string_view extension) {
   return false;
 }
 
-void ShowTextFile(ProgramInterface& program, std::string_view argument) {
+void ShowTextFile(ProgramInterface& program, std::string_view argument,
+                  const TextPaging& paging) {
   std::string name = Limit(Trim(argument), kCommandLineMax);
   if (name.empty()) {
     program.ReportProblem("No file name is supplied! ");
@@ -60,9 +64,14 @@ void ShowTextFile(ProgramInterface& program, std::string_view argument) {
   int lines_on_page = 0;
   do {  // at least one line: an empty file shows one empty line
     program.WriteLine(ExpandTabs(reader.ReadLine(), kTabWidth));
-    if (++lines_on_page == kLinesPerPage) {
+    if (++lines_on_page == paging.lines_per_page) {
       lines_on_page = 0;
-      if (!WaitAfterPage(program)) return;
+      if (!WaitAfterPage(program, paging)) return;
     }
   } while (!reader.AtEnd());
+  if (paging.end_prompt.empty()) return;
+  static_cast<void>(file.Close());  // closed before the last key is awaited; read-only
+  program.WriteLine("");
+  program.WriteLine(paging.end_prompt);
+  program.ReadKey();
 }

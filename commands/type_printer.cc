@@ -20,7 +20,7 @@ bool Send(DosFile& printer, std::string_view text) {
 void TypeToPrinter(ProgramInterface& program) {
   DosFile printer;
   if (printer.Create("PRN") != kDosOk || !Send(printer, kLineEnd)) {
-    program.ReportProblem("The Printer is not ready!");
+    program.Report(ReportId::kPrinterNotReady);
     return;
   }
   for (;;) {

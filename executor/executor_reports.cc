@@ -63,6 +63,7 @@ constexpr ReportText kExecutorReports[] = {
     {kDirCannotCreateOutput, kBoxAndEnd, false, "ERROR",
      "I am unable to create the output file!", kExclamation},
     {kDirCannotWriteOutput, kErrorAndEnd, false, "", "I am unable to write to %1"},
+    {kPrinterNotReady, kNothing, false, "", ""},  // the program just ends
     {kTreeDeltreeSyntax, kBox, true, "\"DELTREE\"", "Syntax = \rDELTREE <directoryname>",
      kInformation},
     // Three lines: the pattern, the wait, and an empty one.

@@ -24,6 +24,10 @@ struct ProgressOrigin {
 // Where the progress window of the copy commands and ADD goes.
 ProgressOrigin ProgressOriginOf(DisplayKind kind);
 
+// Text commands in a window of their own.
+void TypeRow(ExecutorState& state, const ExecutorCall& call);        // MORE, TYPE
+void TypeWriterRow(ExecutorState& state, const ExecutorCall& call);  // TYPEWRITE, TYPE-WRITE
+
 // Settings and Windows files.
 void EnvironmentRow(ExecutorState& state, const ExecutorCall& call);  // SET, ENV
 void WinIniRow(ExecutorState& state, const ExecutorCall& call);       // WINRUN, WINLOAD

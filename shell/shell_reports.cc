@@ -50,6 +50,7 @@ constexpr ReportText kShellReports[] = {
      "There are more FILES/DIRECTORIES than I can display. Should I continue?"},
     {kDirCannotCreateOutput, kTwoLines, false, "ERROR", "I am unable to create the output file!"},
     {kDirCannotWriteOutput, kErrorAndEnd, false, "", "I am unable to write to %1"},
+    {kPrinterNotReady, kLine, true, "The Printer is not ready!", ""},
     {kTreeDeltreeSyntax, kBox, true, "\"DELTREE\"", "Syntax = \rDELTREE <directoryname> ",
      kMbIconAsterisk},
     {kTreeSearching, kLine, false, "Scanning subdirectories. Please wait patiently ... ", ""},
