@@ -10,13 +10,6 @@
 #include "foundation/limits.h"
 #include "foundation/words.h"
 
-namespace {
-
-// ADD's window, placed as the copy commands' progress window.
-constexpr int16_t kAddColumns = 50;
-constexpr int16_t kAddRows = 5;
-
-}  // namespace
 
 void AddRow(ExecutorState& state, const ExecutorCall& call) {
   if (call.rest.empty()) {
@@ -36,14 +29,7 @@ void AddRow(ExecutorState& state, const ExecutorCall& call) {
 void ExecutorAppendFile(ExecutorState& state, std::string_view to_add,
                         std::string_view add_to) {
   ShowWaitCursor();
-  ConsoleSettings& console = GetConsoleSettings();
-  console.columns = kAddColumns;
-  console.rows = kAddRows;
-  const ProgressOrigin origin = ProgressOriginOf(KindOfDisplay(state));
-  console.origin_x = origin.x;
-  console.origin_y = origin.y;
-  ConsoleSetTitle(
-      Limit("Add " + std::string(to_add) + " to " + std::string(add_to), kCommandLineMax));
+  PrepareProgressWindow(state, "Add " + std::string(to_add) + " to " + std::string(add_to));
   ExecutorProgram program(state);
   AppendFile(program, to_add, add_to);  // its "Working ... " opens the window
 }

@@ -16,7 +16,8 @@ namespace {
 constexpr int16_t kProgressColumns = 50;
 constexpr int16_t kProgressRows = 5;
 
-// The progress window; it opens with the first line written.
+}  // namespace
+
 void PrepareProgressWindow(const ExecutorState& state, std::string_view title) {
   ConsoleSettings& console = GetConsoleSettings();
   console.columns = kProgressColumns;
@@ -26,8 +27,6 @@ void PrepareProgressWindow(const ExecutorState& state, std::string_view title) {
   console.origin_y = origin.y;
   ConsoleSetTitle(Limit(title, kCommandLineMax));
 }
-
-}  // namespace
 
 ProgressOrigin ProgressOriginOf(DisplayKind kind) {
   switch (kind) {

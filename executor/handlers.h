@@ -23,6 +23,8 @@ struct ProgressOrigin {
 };
 // Where the progress window of the copy commands and ADD goes.
 ProgressOrigin ProgressOriginOf(DisplayKind kind);
+// That window (50 columns, 5 rows) with `title`; it opens with the first line written.
+void PrepareProgressWindow(const ExecutorState& state, std::string_view title);
 
 // Text commands in a window of their own.
 void TypeRow(ExecutorState& state, const ExecutorCall& call);        // MORE, TYPE
