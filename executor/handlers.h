@@ -29,6 +29,7 @@ void PrepareProgressWindow(const ExecutorState& state, std::string_view title);
 // Text commands in a window of their own.
 void TypeRow(ExecutorState& state, const ExecutorCall& call);        // MORE, TYPE
 void TypeWriterRow(ExecutorState& state, const ExecutorCall& call);  // TYPEWRITE, TYPE-WRITE
+void AttribRow(ExecutorState& state, const ExecutorCall& call);      // ATTRIB
 
 // Settings and Windows files.
 void EnvironmentRow(ExecutorState& state, const ExecutorCall& call);  // SET, ENV

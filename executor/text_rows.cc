@@ -42,3 +42,9 @@ void TypeWriterRow(ExecutorState& state, const ExecutorCall&) {
   ExecutorProgram program(state);
   TypeToPrinter(program);
 }
+
+// ATTRIB through the shared command: its reports come as boxes.
+void AttribRow(ExecutorState& state, const ExecutorCall& call) {
+  ExecutorProgram program(state);
+  ChangeAttributes(program, call.rest);
+}

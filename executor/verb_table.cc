@@ -23,7 +23,7 @@ constexpr ExecutorVerbRow kVerbs[] = {
     {"WINLOAD", WinIniRow},
     {"WHO YOU ME", WhoRow},
     {"ALIAS", AliasRow},
-    {"ATTRIB", NotYetRow},
+    {"ATTRIB", AttribRow},
     {"SEEK LOCATE DELTREE NUKE", TreeRow},
     {"BACKUPTHEINIS BACKINI", BackUpRow},
     {"SETLABEL LABEL", LabelRow},

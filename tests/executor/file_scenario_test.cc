@@ -221,6 +221,20 @@ TEST_F(FileScenarioTest, BackUpShowsNothing) {
   EXPECT_EQ(ReadHostFile(C("WINDOWS/system.nuv")), ReadHostFile(C("WINDOWS/SYSTEM.INI")));
 }
 
+TEST_F(FileScenarioTest, AttribInBoxesOnly) {
+  const ProgramRun shown = InWork({"ATTRIB", "A.TXT", "0", "X"});
+  EXPECT_THAT(shown.output, StartsWith(".-- BOX A.TXT ["));
+  EXPECT_THAT(shown.output, HasSubstr("Current Attributes = "));
+  const ProgramRun changed = InWork({"ATTRIB", "+R", "*.TXT", "0", "X"});
+  EXPECT_THAT(changed.output, HasSubstr("New Attributes = "));
+  EXPECT_EQ(changed.exit_code, 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(C("work/b.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0222, 0u);
+  ::chmod(C("work/a.txt").c_str(), 0644);
+  ::chmod(C("work/b.txt").c_str(), 0644);
+}
+
 TEST_F(FileScenarioTest, PrintWithoutPrinter) {
   const ProgramRun run = InWork({"PRINT", "A.TXT", "0", "X"});
   EXPECT_EQ(run.exit_code, 0);
