@@ -7,5 +7,5 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libncursesw.so\n"
          "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
          "leak:libgio-2.0.so\nleak:libpango\nleak:libfontconfig.so\nleak:libcairo.so\n"
-         "leak:libharfbuzz.so\nleak:libX11.so\nleak:libatk\n";
+         "leak:libharfbuzz.so\nleak:libX11.so\nleak:libatk\nleak:libdbus-1.so\n";
 }
