@@ -62,7 +62,8 @@ uint16_t CopyFiles(ProgramInterface& program, std::string_view source_in,
     if (!CopyFileWithVariant(program, program.Settings().FileCopy, name, target)) continue;
     ++count;
     if (move) {
-      DosSetFAttr(name, kAttrArchive);
+      // A moved link is removed as a link: what it points to keeps its attributes.
+      if (!DosIsHostLink(name)) DosSetFAttr(name, kAttrArchive);
       DosErase(name);
     }
   }

@@ -38,7 +38,8 @@ bool DeleteOneFile(ProgramInterface& program, DeleteRun& run, std::string_view n
                    "This file has protection attributes\rShould I DELETE it anyway?")) {
     return false;
   }
-  DosSetFAttr(name, kAttrArchive);
+  // A link is deleted as a link: the file it points to keeps its attributes.
+  if (!DosIsHostLink(name)) DosSetFAttr(name, kAttrArchive);
   if (DosErase(name) != kDosOk) {
     program.Beep();
     program.WarningBox(name, " I am unable to Delete the above File");

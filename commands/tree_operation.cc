@@ -139,8 +139,16 @@ WalkEnd DeleteEntry(ProgramInterface& program, TreeWalk& walk, const SearchRec& 
     --walk.files;
     return WalkEnd::kNone;
   }
-  // Subdirectories are counted but left to the directory removal (or kept).
-  if (entry.attr & kAttrDirectory) return WalkEnd::kNone;
+  // Subdirectories are counted but left to the directory removal (or kept). A linked
+  // directory is no part of the tree: a tree removal takes the link alone.
+  if (entry.attr & kAttrDirectory) {
+    if (walk.request.mode == TreeMode::kTreeRemoval && DosIsHostLink(full_name)) {
+      if (DosRmDir(full_name) != kDosOk) {
+        program.WriteLine("   I could not remove directory " + full_name);
+      }
+    }
+    return WalkEnd::kNone;
+  }
   if (walk.request.mode == TreeMode::kDelete) {
     program.WriteLine("    Deleting " + full_name + " ... ");
   }
@@ -226,6 +234,21 @@ void RemoveDirectories(ProgramInterface& program, const TreeWalk& walk) {
   DosChDir(home);
 }
 
+void WriteTotals(ProgramInterface& program, const TreeWalk& walk);
+
+// A linked directory named as the tree's top is removed as a link: the directory it
+// leads to, and everything in it, is no part of the named tree.
+void RemoveLinkedTop(ProgramInterface& program, TreeWalk& walk) {
+  WriteDirectoryHeader(program, walk, walk.start);
+  const std::string home = CurrentDirectory();
+  DosChDir(walk.start.substr(0, kRootLength));
+  if (DosRmDir(walk.start) != kDosOk) {
+    program.WriteLine("   I could not remove directory " + walk.start);
+  }
+  DosChDir(home);
+  WriteTotals(program, walk);
+}
+
 void WriteTotals(ProgramInterface& program, const TreeWalk& walk) {
   program.WriteLine("");
   const std::string files = "    " + Count(walk.files);
@@ -281,6 +304,11 @@ bool TreeOperation(ProgramInterface& program, std::string_view pattern, std::str
   hourglass.emplace(program);
   SplitStart(walk, wanted);
   const CurrentDirectoryGuard keep_start_drive(walk.start);
+  if (walk.request.mode == TreeMode::kTreeRemoval && DosIsHostLink(walk.start)) {
+    hourglass.reset();
+    RemoveLinkedTop(program, walk);
+    return false;
+  }
   if (walk.request.mode == TreeMode::kRecursiveCopy && walk.start_length == kRootLength &&
       !RefuseRootTreeCopy(program, walk)) {
     return false;

@@ -88,6 +88,8 @@ int DosGetCurDir(int drive, std::string& out);
 // "C:" alone changes the current drive. ".." never climbs above a drive's root.
 int DosChDir(std::string_view path);
 int DosMkDir(std::string_view path);
+// Removes an empty directory; a symbolic link to a directory is removed as a link,
+// whatever the directory it leads to holds.
 int DosRmDir(std::string_view path);
 bool DosDriveExists(int drive);
 // Free bytes of a drive, -1 for a drive that does not exist.

@@ -22,6 +22,11 @@ bool OwnerMayWrite(const std::string& host_path) {
   return stat(host_path.c_str(), &st) != 0 || (st.st_mode & S_IWUSR) != 0;
 }
 
+bool IsSymbolicLink(const std::string& host_path) {
+  struct stat st {};
+  return lstat(host_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool IsRootPath(std::string_view ansi_path, DosLocation& loc) {
   return LocateParent(ansi_path, loc) == kDosOk && loc.AtRoot() && loc.name.empty();
 }
@@ -43,7 +48,9 @@ int DosErase(std::string_view path) {
   DosEntryRef ref;
   int result = LocateEntry(path, ref, false);
   if (result != kDosOk) return result;
-  if (ref.is_dir || !OwnerMayWrite(ref.host_path)) return kDosAccessDenied;
+  if (ref.is_dir) return kDosAccessDenied;
+  // Deleting a link removes the link alone: the read-only bit it shows is its target's.
+  if (!IsSymbolicLink(ref.host_path) && !OwnerMayWrite(ref.host_path)) return kDosAccessDenied;
   if (unlink(ref.host_path.c_str()) != 0) return DosErrorFromErrno(errno);
   NoteEntryRemoved(ref.loc.host_dir, ref.host_name);
   return kDosOk;
@@ -91,7 +98,11 @@ int DosRmDir(std::string_view path) {
   if (result != kDosOk) return result;
   if (!ref.is_dir) return kDosPathNotFound;
   if (HoldsCurrentDirectory(ref.host_path)) return kDosCurrentDirectory;
-  if (rmdir(ref.host_path.c_str()) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
+  // A link to a directory is removed as a link; the directory it leads to stays.
+  const bool link = IsSymbolicLink(ref.host_path);
+  if ((link ? unlink(ref.host_path.c_str()) : rmdir(ref.host_path.c_str())) != 0) {
+    return DosErrorFromErrno(errno, kDosPathNotFound);
+  }
   NoteEntryRemoved(ref.loc.host_dir, ref.host_name);
   return kDosOk;
 }
@@ -120,8 +131,7 @@ bool DosIsHostLink(std::string_view path) {
   if (IsRootPath(path, root) || DosIsDeviceName(path)) return false;
   DosEntryRef ref;
   if (LocateEntry(path, ref, false) != kDosOk) return false;
-  struct stat st {};
-  return lstat(ref.host_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  return IsSymbolicLink(ref.host_path);
 }
 
 bool DosSameFile(std::string_view first, std::string_view second) {

@@ -3,6 +3,7 @@
 // disk afterwards, not only what was shown.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -136,6 +137,77 @@ TEST_F(LinkCasesTest, HostFilesNamedLikeDevicesAreCopiedAsFiles) {
   if (HostPathExists(printer_file_)) {
     EXPECT_EQ(ReadHostFile(printer_file_).find("file"), std::string::npos);  // nothing printed
   }
+}
+
+// Removals that meet links: the link goes, what it points to stays as it was,
+// attributes included, and nothing outside the named tree is touched.
+class LinkRemovalTest : public LinkCasesTest {
+ protected:
+  void SetUp() override {
+    LinkCasesTest::SetUp();
+    const std::string c = machine_.DriveC();
+    WriteHostFile(c + "/elsewhere/ro.txt", "read-only");
+    WriteHostFile(c + "/elsewhere/keep.txt", "keep");
+    ASSERT_EQ(chmod((c + "/elsewhere/ro.txt").c_str(), 0444), 0);
+    ASSERT_EQ(symlink("../elsewhere/ro.txt", (c + "/work/link.txt").c_str()), 0);
+    ASSERT_EQ(symlink("../elsewhere", (c + "/work/linkdir").c_str()), 0);
+    WriteHostFile(c + "/work/tree/own.txt", "own");
+    WriteHostFile(c + "/work/tree/deep/own2.txt", "own2");
+    ASSERT_EQ(symlink("../../../elsewhere/ro.txt", (c + "/work/tree/deep/rolink.txt").c_str()), 0);
+    ASSERT_EQ(symlink("../../../elsewhere", (c + "/work/tree/deep/dirlink").c_str()), 0);
+  }
+  void TearDown() override {
+    chmod((machine_.DriveC() + "/elsewhere/ro.txt").c_str(), 0644);
+    LinkCasesTest::TearDown();
+  }
+  // The files elsewhere are exactly as they were.
+  void ExpectElsewhereUntouched() {
+    EXPECT_EQ(Host("elsewhere/ro.txt"), "read-only");
+    EXPECT_EQ(Host("elsewhere/keep.txt"), "keep");
+    struct stat st {};
+    ASSERT_EQ(stat((machine_.DriveC() + "/elsewhere/ro.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(Attributes("C:\\ELSEWHERE\\RO.TXT"), kAttrReadOnly | kAttrArchive);
+  }
+  bool LinkExists(const std::string& relative) {
+    struct stat st {};
+    return lstat((machine_.DriveC() + "/" + relative).c_str(), &st) == 0;
+  }
+};
+
+TEST_F(LinkRemovalTest, DeleteALinkToAReadOnlyFile) {
+  Run([] { DeleteCommand(TestProgram(), "LINK.TXT"); }, "y");
+  EXPECT_FALSE(LinkExists("work/link.txt"));
+  ExpectElsewhereUntouched();
+}
+
+TEST_F(LinkRemovalTest, DeleteByPatternTakesTheLinksOnly) {
+  Run([] { DeleteCommand(TestProgram(), "*.TXT"); }, "yyyyyy");
+  EXPECT_FALSE(LinkExists("work/link.txt"));
+  EXPECT_FALSE(LinkExists("work/sym.txt"));
+  ExpectElsewhereUntouched();
+}
+
+TEST_F(LinkRemovalTest, MoveALinkLeavesWhatItPointsTo) {
+  Run([] { MoveCommand(TestProgram(), "LINK.TXT D:\\"); }, "y");
+  EXPECT_EQ(Content("D:\\LINK.TXT"), "read-only");
+  EXPECT_FALSE(LinkExists("work/link.txt"));
+  ExpectElsewhereUntouched();
+}
+
+TEST_F(LinkRemovalTest, DeltreeOfATreeHoldingLinks) {
+  const std::string shown = Run([] { TreeCommand(TestProgram(), "DELTREE", "TREE"); }, "yy");
+  EXPECT_FALSE(LinkExists("work/tree")) << shown;
+  ExpectElsewhereUntouched();
+  EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+}
+
+TEST_F(LinkRemovalTest, DeltreeOfALinkedDirectoryRemovesTheLink) {
+  const std::string shown = Run([] { TreeCommand(TestProgram(), "DELTREE", "LINKDIR"); }, "yy");
+  EXPECT_FALSE(LinkExists("work/linkdir")) << shown;
+  EXPECT_THAT(shown, HasSubstr(" 0 files DELETED."));
+  ExpectElsewhereUntouched();
+  EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
 }
 
 }  // namespace
