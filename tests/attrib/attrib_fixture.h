@@ -15,6 +15,9 @@
 #include "platform/dos.h"
 #include "tests/support/test_machine.h"
 
+// The attribute bits by their letters, as the tables of cases write them.
+inline constexpr uint8_t R = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
+
 class AttribTest : public ::testing::Test {
  protected:
   void SetUp() override { machine_.LoadInProcess(); }

@@ -5,6 +5,7 @@
 
 #include "commands/attrib.h"
 #include "platform/dos.h"
+#include "tests/attrib/attrib_fixture.h"
 
 namespace {
 struct OperatorCase {
@@ -23,7 +24,6 @@ TEST_P(OperatorWordTest, ReadsTheWord) {
   EXPECT_EQ(operators.remove, GetParam().remove);
 }
 
-constexpr uint8_t R = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
 
 INSTANTIATE_TEST_SUITE_P(
     Words, OperatorWordTest,

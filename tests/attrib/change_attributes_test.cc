@@ -11,7 +11,6 @@
 using ::testing::HasSubstr;
 
 namespace {
-constexpr uint8_t R = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
 
 class ChangeAttributesTest : public AttribTest {};
 
@@ -44,12 +43,12 @@ TEST_F(ChangeAttributesTest, ReadOnlyFromTheHostModeShows) {
             "README.TXT\nCurrent Attributes =   Read-Only;  Archive\n");
 }
 
-struct RefusalCase {
+struct AttribRefusalCase {
   std::string argument;
   std::string output;
 };
 
-class AttribRefusalTest : public ChangeAttributesTest, public ::testing::WithParamInterface<RefusalCase> {};
+class AttribRefusalTest : public ChangeAttributesTest, public ::testing::WithParamInterface<AttribRefusalCase> {};
 
 TEST_P(AttribRefusalTest, Refuses) {
   WriteHostFile(Host("x.txt"), "x");
@@ -60,13 +59,13 @@ TEST_P(AttribRefusalTest, Refuses) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, AttribRefusalTest,
     ::testing::Values(
-        RefusalCase{"", "\aATTRIB\nSyntax = ATTRIB  [<operator><attr>] <Filename>\n"
+        AttribRefusalCase{"", "\aATTRIB\nSyntax = ATTRIB  [<operator><attr>] <Filename>\n"
                         "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A \n"
                         "e.g. ATTRIB +R READONLY.TXT;  ATTRIB -RHS XSYS.SYS\n"},
-        RefusalCase{"*.TXT", "\aATTRIB *.TXT\nNo wilcards when requesting for attributes\n"},
-        RefusalCase{"MISSING.TXT", "\aError\nI cannot find MISSING.TXT\n"},
-        RefusalCase{"+R *.ZZZ", "\a*.ZZZ\n I cannot any file of the above description \n"},
-        RefusalCase{"+H Q:\\X.TXT", "\aQ:\\X.TXT\n I cannot any file of the above description \n"}));
+        AttribRefusalCase{"*.TXT", "\aATTRIB *.TXT\nNo wilcards when requesting for attributes\n"},
+        AttribRefusalCase{"MISSING.TXT", "\aError\nI cannot find MISSING.TXT\n"},
+        AttribRefusalCase{"+R *.ZZZ", "\a*.ZZZ\n I cannot any file of the above description \n"},
+        AttribRefusalCase{"+H Q:\\X.TXT", "\aQ:\\X.TXT\n I cannot any file of the above description \n"}));
 
 TEST_F(ChangeAttributesTest, DirectoriesAreNotFound) {
   ASSERT_EQ(DosMkDir("C:\\SUB.DOC"), kDosOk);

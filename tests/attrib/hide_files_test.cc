@@ -8,7 +8,6 @@
 #include "tests/attrib/attrib_fixture.h"
 
 namespace {
-constexpr uint8_t R = kAttrReadOnly, H = kAttrHidden, S = kAttrSystem, A = kAttrArchive;
 
 class HideFilesTest : public AttribTest {
  protected:

@@ -56,13 +56,13 @@ TEST_F(SetLabelTest, ADriveThatDoesNotExistFails) {
   EXPECT_FALSE(SetVolumeLabel('1', "BACKUP"));
 }
 
-struct RefusalCase {
+struct LabelRefusalCase {
   std::string drive;
   std::string label;
   std::string text;
 };
 
-class SetLabelRefusalTest : public SetLabelTest, public ::testing::WithParamInterface<RefusalCase> {};
+class SetLabelRefusalTest : public SetLabelTest, public ::testing::WithParamInterface<LabelRefusalCase> {};
 
 TEST_P(SetLabelRefusalTest, RefusesAndWritesNothing) {
   std::string out = Run("", [] { SetLabelCommand(TestProgram(), GetParam().drive, GetParam().label); });
@@ -75,10 +75,10 @@ TEST_P(SetLabelRefusalTest, RefusesAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, SetLabelRefusalTest,
-    ::testing::Values(RefusalCase{"C", "BACKUP", " SETLABEL <drive> <new name>"},
-                      RefusalCase{"C:\\", "BACKUP", " SETLABEL <drive> <new name>"},
-                      RefusalCase{"C:", "", " SETLABEL <drive> <new name>"},
-                      RefusalCase{"C:", "TWELVECHARSX", "Label cannot be more than 11 characters!"}));
+    ::testing::Values(LabelRefusalCase{"C", "BACKUP", " SETLABEL <drive> <new name>"},
+                      LabelRefusalCase{"C:\\", "BACKUP", " SETLABEL <drive> <new name>"},
+                      LabelRefusalCase{"C:", "", " SETLABEL <drive> <new name>"},
+                      LabelRefusalCase{"C:", "TWELVECHARSX", "Label cannot be more than 11 characters!"}));
 }  // namespace
 
 namespace {

@@ -86,12 +86,7 @@ TEST(StartupBatch, AutoexecRunsOnlyForTheWindowsShell) {
     machine.WriteSystemIni(std::string("[boot]\nshell=") +
                            (windows_shell ? "HOXNUV.EXE" : "PROGMAN.EXE") + "\n");
     WriteHostFile(machine.C("WORK/AUTOEXEC.CBF"), "say from autoexec\r\n");
-    ProgramRun run;
-    if (windows_shell) {
-      RUN_AS_ONLY_COPY(run, machine, Lines({"pwd"}), {}, "| FROM AUTOEXEC");
-    } else {
-      run = machine.Run(Lines({"pwd"}));
-    }
+    const ProgramRun run = machine.Run(Lines({"pwd"}));
     EXPECT_EQ(run.output.find("| FROM AUTOEXEC") != std::string::npos, windows_shell)
         << run.output;
   }

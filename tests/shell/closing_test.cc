@@ -123,8 +123,7 @@ TEST(Desktop, RestoredAtStartByTheFirstWindowsShell) {
   WriteHostFile(machine.C("WINDOWS/NUV.DSK"),
                 Record("C:\\BIN\\NORMAL.EXE") + Record("") + Record("C:\\BIN\\SMALL.EXE  %") +
                     Record("C:\\BIN\\MISSING.EXE"));
-  ProgramRun run;
-  RUN_AS_ONLY_COPY(run, machine, Lines({"pwd"}), {}, "| FIRST");
+  const ProgramRun run = machine.Run(Lines({"pwd"}));
   EXPECT_TRUE(AppearsSoon(machine.C("normal.ran")));
   EXPECT_TRUE(AppearsSoon(machine.C("small.ran")));
   EXPECT_THAT(run.output, testing::HasSubstr("Current Directory"));
@@ -137,8 +136,7 @@ TEST(Desktop, SavedAtExitWithTheProgramsStillRunning) {
   machine.WriteWinIni("[windows]\nload=C:\\BIN\\SLEEPER\nrun=\n");
   machine.WriteSettings("[NUV]\nSAVE-DESKTOP=1\nSTARTUP1=say first\n");
   machine.WriteScript("BIN/sleeper", MarkerScript(machine.C("sleeper.ran"), 20));
-  ProgramRun run;
-  RUN_AS_ONLY_COPY(run, machine, "pwd\r" + Lines({"exit"}) + "y", {}, "| FIRST");
+  const ProgramRun run = machine.Run("pwd\r" + Lines({"exit"}) + "y");
   EXPECT_THAT(run.output, testing::HasSubstr("BOX EXIT Windows [stop] system-modal"));
   EXPECT_TRUE(HostPathExists(machine.C("sleeper.ran")));
   // A new file gets a lower-case host name.

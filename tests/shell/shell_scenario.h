@@ -2,11 +2,7 @@
 // in it, and runs of the real hoxnuv in the plain display with a script of keys.
 #pragma once
 
-#include <dirent.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -19,25 +15,6 @@
 #include "tests/support/test_machine.h"
 
 namespace shell_test {
-
-// Runs of the shell in these tests are serialised against the tests that count
-// running copies of the shell (first and second instance): those take the lock
-// exclusively, every other run shares it.
-class ShellRunLock {
- public:
-  explicit ShellRunLock(bool exclusive) {
-    fd_ = ::open("/tmp/nuv-shell-scenario.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ >= 0) ::flock(fd_, exclusive ? LOCK_EX : LOCK_SH);
-  }
-  ~ShellRunLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ShellRunLock(const ShellRunLock&) = delete;
-  ShellRunLock& operator=(const ShellRunLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
 
 // A machine for one scenario: drive C with a working directory C:\WORK, in which the
 // shell starts.
@@ -59,9 +36,7 @@ class ShellMachine {
     ::chmod(C(relative).c_str(), 0755);
   }
 
-  ProgramRun Run(const std::string& keys, std::vector<std::string> args = {},
-                 bool exclusive = false) {
-    ShellRunLock lock(exclusive);
+  ProgramRun Run(const std::string& keys, std::vector<std::string> args = {}) {
     ProgramOptions options;
     options.input = keys;
     options.args = std::move(args);
@@ -81,43 +56,6 @@ class ShellMachine {
  private:
   TempMachine machine_;
 };
-
-// Runs as the only copy of the shell: copies started by other test programs at the
-// same moment make this one a second copy, so a run that did not see itself as the
-// first is repeated a few times.
-// How many processes of this user run a program file named hoxnuv.
-inline int RunningShellCopies() {
-  int count = 0;
-  DIR* proc = ::opendir("/proc");
-  if (proc == nullptr) return 0;
-  while (dirent* entry = ::readdir(proc)) {
-    if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
-    char target[4096];
-    const std::string link = std::string("/proc/") + entry->d_name + "/exe";
-    const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
-    if (n <= 0) continue;
-    const std::string path(target, static_cast<size_t>(n));
-    if (path.size() >= 7 && path.compare(path.size() - 7, 7, "/hoxnuv") == 0) ++count;
-  }
-  ::closedir(proc);
-  return count;
-}
-
-// Runs the shell as the only copy on the machine. Copies started by other test
-// programs at the same moment make it a second copy, so such a run is repeated a few
-// times; when copies that are no part of this test keep running, the test is skipped.
-#define RUN_AS_ONLY_COPY(run, machine, keys, args, first_copy_marker)                    \
-  do {                                                                                  \
-    for (int attempt = 0; attempt < 5; ++attempt) {                                     \
-      run = (machine).Run(keys, args, /*exclusive=*/true);                              \
-      if (run.output.find(first_copy_marker) != std::string::npos) break;               \
-      ::usleep(300000);                                                                 \
-    }                                                                                   \
-    if (run.output.find(first_copy_marker) == std::string::npos &&                     \
-        RunningShellCopies() > 0) {                                                     \
-      GTEST_SKIP() << "another copy of hoxnuv runs on this machine";                    \
-    }                                                                                   \
-  } while (false)
 
 // Keys for a list of typed lines, each ended by Enter.
 inline std::string Lines(const std::vector<std::string>& lines) {

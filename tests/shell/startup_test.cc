@@ -2,8 +2,10 @@
 // actions that only the first copy of the Windows shell runs.
 #include "tests/shell/shell_scenario.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "foundation/console.h"
 #include "platform/windows.h"
@@ -112,10 +114,8 @@ TEST(Startup, FirstWindowsShellRunsTheStartupLines) {
   machine.WriteSystemIni("[boot]\nshell=c:\\nuv\\hoxnuv.exe\n");
   machine.WriteSettings("[NUV]\nSTARTUP1=say first\nSTARTUP3=say third\n");
   WriteHostFile(machine.C("WORK/AUTOEXEC.CBF"), "say auto\r\n");
-  ProgramRun run;
-  RUN_AS_ONLY_COPY(run, machine, Lines({"history"}),
-                   (std::vector<std::string>{"say arg one", "/switch", "", "say arg two"}),
-                   "| AUTO");
+  const ProgramRun run =
+      machine.Run(Lines({"history"}), {"say arg one", "/switch", "", "say arg two"});
   EXPECT_TRUE(InOrder(run.output, {"| AUTO", "| ARG ONE", "| ARG TWO", "| FIRST",
                                    "| THIRD", "   1. HISTORY", "   2. SAY THIRD",
                                    "   3. SAY FIRST", "   4. SAY ARG TWO", "   5. SAY ARG ONE",
@@ -187,7 +187,6 @@ TEST(Startup, SecondCopyRunsNoStartupLinesButStillEndsWindows) {
   machine.WriteSystemIni("[boot]\nshell=HOXNUV.EXE\n");
   machine.WriteSettings("[NUV]\nSTARTUP1=say first\n");
   WriteHostFile(machine.C("WORK/AUTOEXEC.CBF"), "say auto\r\n");
-  ShellRunLock lock(/*exclusive=*/true);
   RunningShell first(machine);
   ASSERT_TRUE(first.running());
   ProgramOptions options;

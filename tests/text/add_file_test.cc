@@ -44,12 +44,12 @@ TEST_F(AddFileTest, EmptyRestShowsTheSyntax) {
             "e.g.     ADD MYFILE1.DOC MYFILE2.DOC\n");
 }
 
-struct RefusalCase {
+struct AddRefusalCase {
   std::string rest;
   std::string message;
 };
 
-class AddRefusalTest : public AddFileTest, public ::testing::WithParamInterface<RefusalCase> {};
+class AddRefusalTest : public AddFileTest, public ::testing::WithParamInterface<AddRefusalCase> {};
 
 TEST_P(AddRefusalTest, RefusesAndTouchesNothing) {
   EXPECT_EQ(Run("", [] { AddCommand(TestProgram(), GetParam().rest); }), "\a" + GetParam().message + "\n");
@@ -60,15 +60,15 @@ TEST_P(AddRefusalTest, RefusesAndTouchesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, AddRefusalTest,
-    ::testing::Values(RefusalCase{"A.TXT A.TXT", "I cannot add a file to itself!"},
+    ::testing::Values(AddRefusalCase{"A.TXT A.TXT", "I cannot add a file to itself!"},
                       // Two spellings of one file are one file.
-                      RefusalCase{"A.TXT C:\\A.TXT", "I cannot add a file to itself!"},
-                      RefusalCase{"A.TXT NEW.TXT", "I cannot find NEW.TXT"},
-                      RefusalCase{"NEW.TXT B.TXT", "I cannot find NEW.TXT"},
-                      RefusalCase{"*.TXT B.TXT", "Do not use Wild Cards!"},
-                      RefusalCase{"A.TXT B.?XT", "Do not use Wild Cards!"},
-                      RefusalCase{"A.TXT", "Insufficient number of parameters!"},
-                      RefusalCase{"A.TXT Q:\\B.TXT", "I cannot find Q:\\B.TXT"}));
+                      AddRefusalCase{"A.TXT C:\\A.TXT", "I cannot add a file to itself!"},
+                      AddRefusalCase{"A.TXT NEW.TXT", "I cannot find NEW.TXT"},
+                      AddRefusalCase{"NEW.TXT B.TXT", "I cannot find NEW.TXT"},
+                      AddRefusalCase{"*.TXT B.TXT", "Do not use Wild Cards!"},
+                      AddRefusalCase{"A.TXT B.?XT", "Do not use Wild Cards!"},
+                      AddRefusalCase{"A.TXT", "Insufficient number of parameters!"},
+                      AddRefusalCase{"A.TXT Q:\\B.TXT", "I cannot find Q:\\B.TXT"}));
 
 TEST_F(AddFileTest, AReadOnlyTargetCannotBeOpened) {
   ::chmod(Host("b.txt").c_str(), 0444);

@@ -113,12 +113,12 @@ TEST_F(ConsoleCopyTest, OverwritesAReadOnlyFileAfterConsent) {
   EXPECT_EQ(ReadHostFile(Host("note.txt")), "new\r\n");
 }
 
-struct RefusalCase {
+struct CopyRefusalCase {
   std::string name;
   std::string message;
 };
 
-class ConsoleCopyRefusalTest : public ConsoleCopyTest, public ::testing::WithParamInterface<RefusalCase> {};
+class ConsoleCopyRefusalTest : public ConsoleCopyTest, public ::testing::WithParamInterface<CopyRefusalCase> {};
 
 TEST_P(ConsoleCopyRefusalTest, RefusesAndCreatesNothing) {
   EXPECT_EQ(Run("", [] { CopyConsoleToFile(TestProgram(), GetParam().name); }), "\a" + GetParam().message + "\n");
@@ -127,11 +127,11 @@ TEST_P(ConsoleCopyRefusalTest, RefusesAndCreatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ConsoleCopyRefusalTest,
-    ::testing::Values(RefusalCase{"", "No file name supplied!"},
-                      RefusalCase{"*.TXT", "Do not use Wild Cards in \"COPY CON\""},
-                      RefusalCase{"NOTE?.TXT", "Do not use Wild Cards in \"COPY CON\""},
-                      RefusalCase{"Q:\\NOTE.TXT", "I am unable to open Q:\\NOTE.TXT"},
-                      RefusalCase{"C:\\NODIR\\NOTE.TXT", "I am unable to open C:\\NODIR\\NOTE.TXT"}));
+    ::testing::Values(CopyRefusalCase{"", "No file name supplied!"},
+                      CopyRefusalCase{"*.TXT", "Do not use Wild Cards in \"COPY CON\""},
+                      CopyRefusalCase{"NOTE?.TXT", "Do not use Wild Cards in \"COPY CON\""},
+                      CopyRefusalCase{"Q:\\NOTE.TXT", "I am unable to open Q:\\NOTE.TXT"},
+                      CopyRefusalCase{"C:\\NODIR\\NOTE.TXT", "I am unable to open C:\\NODIR\\NOTE.TXT"}));
 
 class ConsoleCopyPrinterTest : public TextCommandTest {};
 

@@ -83,12 +83,12 @@ TEST_F(ShowTextTest, CtrlZEndsTheText) {
   EXPECT_EQ(Run("", [] { ShowTextFile(TestProgram(), "DOS.TXT"); }), "shown\n");
 }
 
-struct RefusalCase {
+struct ShowRefusalCase {
   std::string argument;
   std::string message;
 };
 
-class ShowTextRefusalTest : public ShowTextTest, public ::testing::WithParamInterface<RefusalCase> {};
+class ShowTextRefusalTest : public ShowTextTest, public ::testing::WithParamInterface<ShowRefusalCase> {};
 
 TEST_P(ShowTextRefusalTest, Refuses) {
   WriteHostFile(Host("prog.exe"), "MZ");
@@ -98,13 +98,13 @@ TEST_P(ShowTextRefusalTest, Refuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ShowTextRefusalTest,
-    ::testing::Values(RefusalCase{"", "No file name is supplied! "},
-                      RefusalCase{"   ", "No file name is supplied! "},
-                      RefusalCase{"PROG.EXE", "I decline to process files with the extension EXE"},
-                      RefusalCase{"DRIVER.DRV", "I decline to process files with the extension DRV"},
-                      RefusalCase{"MISSING.EXE", "I cannot find MISSING.EXE"},
-                      RefusalCase{"MISSING.TXT", "I cannot find MISSING.TXT"},
-                      RefusalCase{"Q:\\NOTHERE.TXT", "I cannot find Q:\\NOTHERE.TXT"}));
+    ::testing::Values(ShowRefusalCase{"", "No file name is supplied! "},
+                      ShowRefusalCase{"   ", "No file name is supplied! "},
+                      ShowRefusalCase{"PROG.EXE", "I decline to process files with the extension EXE"},
+                      ShowRefusalCase{"DRIVER.DRV", "I decline to process files with the extension DRV"},
+                      ShowRefusalCase{"MISSING.EXE", "I cannot find MISSING.EXE"},
+                      ShowRefusalCase{"MISSING.TXT", "I cannot find MISSING.TXT"},
+                      ShowRefusalCase{"Q:\\NOTHERE.TXT", "I cannot find Q:\\NOTHERE.TXT"}));
 
 TEST(ShowTextPathTest, FindsAFileAlongThePath) {
   TempMachine machine;

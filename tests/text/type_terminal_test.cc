@@ -14,7 +14,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr std::string_view kPrompt = "Press any key to continue, or ESC to end ...";
+constexpr std::string_view kMorePrompt = "Press any key to continue, or ESC to end ...";
 
 class TypeTerminalTest : public ::testing::Test {
  protected:
@@ -34,11 +34,11 @@ TEST_F(TypeTerminalTest, PagesWithAnyKeyAndStopsWithEscape) {
   ASSERT_TRUE(terminal.WaitFor("C:\\>")) << terminal.Screen();
   terminal.Type("type long.txt");
   terminal.Press("Enter");
-  ASSERT_TRUE(terminal.WaitFor(kPrompt)) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor(kMorePrompt)) << terminal.Screen();
   EXPECT_THAT(terminal.Screen(), HasSubstr("row19"));
   EXPECT_THAT(terminal.Screen(), Not(HasSubstr("row20")));
   terminal.Type("x");
-  ASSERT_TRUE(terminal.WaitFor(kPrompt, "row38")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor(kMorePrompt, "row38")) << terminal.Screen();
   terminal.Press("Escape");
   ASSERT_TRUE(terminal.WaitFor("C:\\>", "row38")) << terminal.Screen();
   EXPECT_THAT(terminal.Screen(), Not(HasSubstr("row39")));

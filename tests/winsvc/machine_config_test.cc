@@ -19,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Resolved(const std::string& path) {
-  char buffer[PATH_MAX];
-  return realpath(path.c_str(), buffer) ? buffer : "";
-}
-
 // A prefix with drive_c and a home directory, for the platform.ini rules.
 struct ConfigFixture {
   ScratchDirectory dir;

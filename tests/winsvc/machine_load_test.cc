@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Resolved(const std::string& path) {
-  char buffer[PATH_MAX];
-  return realpath(path.c_str(), buffer) ? buffer : "";
-}
-
 // LoadMachine in this process, with the host working directory chosen first.
 class LoadMachineTest : public ::testing::Test {
  protected:

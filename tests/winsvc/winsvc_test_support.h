@@ -13,6 +13,12 @@
 #include <utility>
 #include <vector>
 
+// The path with links and dots resolved; "" when it does not exist.
+inline std::string Resolved(const std::string& path) {
+  char buffer[PATH_MAX];
+  return realpath(path.c_str(), buffer) ? buffer : "";
+}
+
 class ScratchDirectory {
  public:
   ScratchDirectory() {

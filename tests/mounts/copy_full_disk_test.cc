@@ -1,6 +1,6 @@
 // Copies onto a small file system of their own: a disk that fills during the copy,
 // a disk too small from the start, and a directory that cannot be written. Mounting
-// needs the right to mount; without it these cases are skipped.
+// needs the right to mount: the test program runs in a mount namespace of its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
