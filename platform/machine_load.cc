@@ -44,7 +44,8 @@ std::string PrefixDirectory() {
 }
 
 // Where the shipped files are: the caller's choice, $NUV_DATA_DIR, data/ beside the
-// program (the build puts it there), or the install location.
+// program (the build puts it there), share/nuv beside an installed program's bin/ (so
+// an unpacked package works from any root), or where the build installs them.
 std::string DataDirectory(const std::string& requested) {
   if (!requested.empty()) return requested;
   std::string from_env = HostVariable("NUV_DATA_DIR");
@@ -53,10 +54,13 @@ std::string DataDirectory(const std::string& requested) {
   ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n > 0) {
     std::string path(exe, static_cast<size_t>(n));
-    std::string beside = path.substr(0, path.rfind('/')) + "/data";
-    if (IsDirectory(beside)) return beside;
+    const std::string program_dir = path.substr(0, path.rfind('/'));
+    for (const std::string& candidate :
+         {program_dir + "/data", program_dir + "/../" NUV_RELATIVE_DATA_DIR}) {
+      if (IsDirectory(candidate)) return candidate;
+    }
   }
-  return "/usr/local/share/nuv";
+  return NUV_INSTALLED_DATA_DIR;
 }
 
 std::string HostWorkingDirectory() {
