@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs each test program of a build once as a whole process, its tests shuffled with a
 # fixed seed, two programs at a time. Fails when a program fails or when a test was
-# skipped for a reason tools/accepted-skips.txt does not list.
+# skipped for a reason tools/accepted-skips.txt does not list; the programs in
+# tools/whole-run-exceptions.txt are left out.
 # Usage: run-test-programs.sh BUILD_DIR [SEED]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +30,10 @@ run_one() {  # launcher words, then the program
 jobs=$(nproc)
 while IFS=$'\t' read -r program launcher; do
   [ -n "$program" ] || continue
+  if grep -q "^$(basename "$program") " "$top/tools/whole-run-exceptions.txt"; then
+    echo "left out: $(basename "$program") (tools/whole-run-exceptions.txt)"
+    continue
+  fi
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   # shellcheck disable=SC2086  # the launcher is words (e.g. "unshare -rm")
   run_one $launcher "$program" &

@@ -207,7 +207,6 @@ TEST(Startup, StartDirectoryWithABackslashInItsName) {
   ShellMachine machine;
   WriteHostFile(machine.C("WORK/back\\slash/Deep/.keep"), "");
   WriteHostFile(machine.C("WORK/back\\slash/Deep/MARKER.TXT"), "x");
-  ShellRunLock lock(/*exclusive=*/false);
   ProgramOptions options;
   options.input = Lines({"pwd", "dir marker.txt"});
   options.working_directory = machine.C("WORK/back\\slash/Deep");

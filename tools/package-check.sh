@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks a nuv package: unpacked into a temporary root (never installed), its programs
+# answer --help and --version, create a machine from the packaged share/nuv at their
+# first start and list it in the plain display; the manual pages, the desktop entry
+# and the package itself pass man, desktop-file-validate and lintian.
+# Usage: package-check.sh nuv_VERSION_ARCH.deb
+set -eu
+deb=$(realpath "$1")
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+usr=$root/usr
+fail() { echo "package-check: $*" >&2; exit 1; }
+
+for program in hoxnuv nuvrun; do
+  [ -x "$usr/bin/$program" ] || fail "$program is not in the package"
+  version=$("$usr/bin/$program" --version </dev/null)
+  [[ $version =~ ^$program\ \(nuv\)\ [0-9]+\.[0-9]+$ ]] || fail "$program --version: $version"
+  "$usr/bin/$program" --help </dev/null | head -n 1 | grep -q "^Usage: $program " ||
+    fail "$program --help gives no usage"
+  [ ! -e "$root/machine" ] || fail "$program --help or --version created a machine"
+done
+
+# A first start with nothing but the package: no NUV_DATA_DIR, a fresh prefix.
+run() {  # program, keys, arguments...
+  local program=$1 keys=$2
+  shift 2
+  printf '%b' "$keys" | env -u NUV_DATA_DIR NUV_PREFIX="$root/machine" NUV_DISPLAY=plain \
+    HOME="$root" "$usr/bin/$program" "$@"
+}
+shell_out=$(run hoxnuv 'dir c:\\nuv\r\rexit\r') || fail "hoxnuv ended with status $?"
+for name in NUV.INI NUV.HLP NUV.TXT; do
+  cmp -s "$usr/share/nuv/$name" "$root/machine/drive_c/NUV/$name" ||
+    fail "the first start did not copy $name from the package"
+done
+grep -q "NUV.HLP" <<<"$shell_out" || fail "hoxnuv's DIR does not list NUV.HLP: $shell_out"
+runner_out=$(run nuvrun '\r' DIR 'C:\NUV' 0 X) || fail "nuvrun ended with status $?"
+grep -q "NUV.HLP" <<<"$runner_out" || fail "nuvrun's DIR does not list NUV.HLP: $runner_out"
+
+for page in "$usr"/share/man/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+done
+desktop-file-validate "$usr/share/applications/hoxnuv.desktop"
+[ -f "$usr/share/icons/hicolor/scalable/apps/hoxnuv.svg" ] || fail "no icon"
+lintian --fail-on error --suppress-tags-from-file /dev/null "$deb"
+echo "package-check: $(basename "$deb") passed"
