@@ -300,8 +300,7 @@ TEST(BackUpCommand, AtStartUpTheOverwriteQuestionStays) {
   machine.WriteSettings("[NUV]\nCONFIRM-OVERWRITES=1\nBACK-UP-INI-FILES=1\nSTARTUP1=say started\n");
   WriteHostFile(machine.C("WORK/A.TXT"), "new");
   WriteHostFile(machine.C("WORK/B.TXT"), "old");
-  ProgramRun run;
-  RUN_AS_ONLY_COPY(run, machine, Lines({"copy a.txt b.txt"}) + "n", {}, "| STARTED");
+  const ProgramRun run = machine.Run(Lines({"copy a.txt b.txt"}) + "n");
   EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.NUV"), "[windows]\nrun=\nload=\n");
   EXPECT_TRUE(InOrder(run.output, {"| STARTED", "copy a.txt b.txt", "Yes/No -> No"})) << run.output;
   EXPECT_EQ(DriveFile(machine, "WORK/B.TXT"), "old");
