@@ -95,7 +95,7 @@ TmuxTerminal::TmuxTerminal(const TempMachine& machine, const TmuxOptions& option
       "/usr/bin/env", "TERM=" + options.term};
   args.insert(args.end(), options.environment.begin(), options.environment.end());
   if (options.command.empty()) {
-    args.push_back(NUV_HOXNUV_PATH);
+    args.emplace_back(NUV_HOXNUV_PATH);
   } else {
     args.insert(args.end(), options.command.begin(), options.command.end());
   }
