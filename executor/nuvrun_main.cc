@@ -5,7 +5,7 @@
 
 #include "executor/executor_start.h"
 #include "foundation/console.h"
-#include "foundation/program_about.h"
+#include "platform/program_about.h"
 #include "platform/machine.h"
 #include "platform/windows.h"
 

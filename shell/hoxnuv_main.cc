@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/console.h"
-#include "foundation/program_about.h"
+#include "platform/program_about.h"
 #include "platform/machine.h"
 #include "platform/windows.h"
 #include "shell/startup.h"

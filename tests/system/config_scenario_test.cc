@@ -289,7 +289,6 @@ namespace {
 
 using shell_test::InOrder;
 using shell_test::Lines;
-using shell_test::RunningShellCopies;
 
 // The back-up that start-up runs (BACK-UP-INI-FILES=1) leaves the overwrite question
 // as the settings file has it, for every later copy of the session.

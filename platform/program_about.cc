@@ -1,5 +1,5 @@
 // --help and --version for both programs.
-#include "foundation/program_about.h"
+#include "platform/program_about.h"
 
 #include <cstdio>
 #include <string>
