@@ -37,7 +37,7 @@ class ProgramSeamTest : public CopyFixture {
 };
 
 TEST_F(ProgramSeamTest, CopyReportsNameTheReportAndItsFiles) {
-  struct Case {
+  struct CopyCase {
     const char* source;
     const char* target;
     RecordedReport report;
@@ -48,7 +48,7 @@ TEST_F(ProgramSeamTest, CopyReportsNameTheReportAndItsFiles) {
        {ReportId::kCopySameFilesEarly, "C:\\WORK\\A.TXT", "C:\\WORK\\A.TXT"}},
       {"A.TXT", "C:\\WORK", {ReportId::kCopySameFilesLate, "C:\\WORK\\A.TXT", "C:\\WORK\\A.TXT"}},
   };
-  for (const Case& c : cases) {
+  for (const CopyCase& c : cases) {
     SCOPED_TRACE(c.source + std::string(" ") + c.target);
     RecordingProgram program;
     EXPECT_FALSE(CopyOneFile(program, c.source, c.target, true));
@@ -127,7 +127,7 @@ TEST_F(ProgramSeamTest, NoToTheAllFilesQuestionDeletesNothing) {
 // The shell's table turns each report into the console lines the shell has always
 // written.
 TEST(ShellReportsTest, WordingOfCopyReports) {
-  struct Case {
+  struct WordingCase {
     ReportId id;
     const char* first;
     const char* second;
@@ -146,7 +146,7 @@ TEST(ShellReportsTest, WordingOfCopyReports) {
       {ReportId::kCopyCount, "3", "", ReportForm::kLine, "3 file(s) copied.", ""},
       {ReportId::kDirCannotFind, "WORK", "", ReportForm::kLine, "I cannot find WORK", ""},
   };
-  for (const Case& c : cases) {
+  for (const WordingCase& c : cases) {
     const ReportText& row = ShellReportText(c.id);
     SCOPED_TRACE(row.first);
     EXPECT_EQ(row.form, c.form);

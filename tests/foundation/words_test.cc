@@ -48,6 +48,9 @@ TEST(SplitVerbTest, LongTextsAreCutTo255) {
 using Words = std::vector<std::string>;
 
 TEST(SplitWordsTest, Cases) {
+  // Built apart from the table: GCC 12 warns falsely about a concatenation inside it.
+  std::string long_line(83, ' ');
+  long_line.replace(0, 78, 78, 'x').replace(79, 4, 4, 't');
   const struct {
     std::string text;
     Words words;
@@ -60,7 +63,7 @@ TEST(SplitWordsTest, Cases) {
       {std::string("a\0b", 3), {"A", "B"}},
       {"a\tb", {"A\tB"}},
       {"\x81" "ber", {"\x9A" "BER"}},
-      {std::string(78, 'x') + " tail", {std::string(78, 'X')}},
+      {long_line, {std::string(78, 'X')}},
   };
   for (const auto& c : cases) {
     const WordList list = SplitWords(c.text);
