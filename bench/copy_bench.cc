@@ -20,10 +20,18 @@
 #include "foundation/console.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "shell/shell_program.h"
 
 extern char** environ;
 
 namespace {
+
+// The shell's program interface over default settings, as the shell hands it to commands.
+ProgramInterface& BenchProgram() {
+  static CommandSettings settings;
+  static ShellProgram program(settings, "C:\\NUV\\NUV.INI");
+  return program;
+}
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -79,7 +87,7 @@ double RunCp(const std::string& from, const std::string& to, const std::string& 
 
 double RunCopy(const std::string& from, const std::string& to) {
   const auto start = Clock::now();
-  const bool copied = CopyOneFile(from, to, true);
+  const bool copied = CopyOneFile(BenchProgram(), from, to, true);
   const double seconds = Seconds(start);
   return copied ? seconds : -1;
 }

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_context.h"
 #include "commands/file_commands.h"
 #include "foundation/console.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "shell/shell_program.h"
 
 extern char** environ;
 
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ConsoleUseTranscript("");
-  CommandContext context;
-  SetCommandContext(&context);
+  CommandSettings settings;
+  ShellProgram program(settings, "C:\\NUV\\NUV.INI");
 
   const std::string host_dir = prefix + "/drive_c/bench";
   fs::create_directories(host_dir);
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   const std::string ls_output = prefix + "/ls.txt";
   for (int round = 0; round < rounds; ++round) {
     auto start = Clock::now();
-    ListDirectory("C:\\BENCH > C:\\LIST.TXT");
+    ListDirectory(program, "C:\\BENCH > C:\\LIST.TXT");
     dir_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     ConsoleTakeTranscript();
     start = Clock::now();

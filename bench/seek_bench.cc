@@ -19,10 +19,18 @@
 #include "foundation/console.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "shell/shell_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The shell's program interface over default settings, as the shell hands it to commands.
+ProgramInterface& BenchProgram() {
+  static CommandSettings settings;
+  static ShellProgram program(settings, "C:\\NUV\\NUV.INI");
+  return program;
+}
 constexpr int kDirectories = 850;  // the start directory included
 constexpr int kFiles = 20000;
 constexpr int kBakEvery = 20;
@@ -69,7 +77,7 @@ int Run(const fs::path& prefix) {
   DosChDir("C:\\");
   ConsoleUseTranscript(std::string(20000, ' '));  // a key for every paging prompt
   auto start = std::chrono::steady_clock::now();
-  TreeCommand("SEEK", "C:\\SEEKB\\*.BAK");
+  TreeCommand(BenchProgram(), "SEEK", "C:\\SEEKB\\*.BAK");
   auto elapsed = std::chrono::steady_clock::now() - start;
   std::string out = ConsoleTakeTranscript();
   size_t found = 0;
