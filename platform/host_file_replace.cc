@@ -9,24 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/host_fd.h"
+
 namespace {
-
-// A file descriptor closed on every way out.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { Reset(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  void Reset() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 // The temporary file, removed again unless it was renamed into place.
 struct TempFile {
@@ -129,7 +114,7 @@ bool ReplaceHostFile(const std::string& path, const std::string& dir, const std:
   std::string pattern = dir + "/." + base + ".XXXXXX";
   int raw = mkostemp(pattern.data(), O_CLOEXEC);
   if (raw < 0) return false;
-  Fd fd(raw);
+  HostFd fd(raw);
   temp.path = pattern;
 
   if (existing ? !KeepIdentity(fd.get(), path, *existing)
@@ -141,7 +126,7 @@ bool ReplaceHostFile(const std::string& path, const std::string& dir, const std:
   if (rename(temp.path.c_str(), path.c_str()) != 0) return false;
   temp.keep = true;
 
-  Fd dir_fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  HostFd dir_fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir_fd.get() >= 0) fsync(dir_fd.get());  // make the rename itself durable
   return true;
 }

@@ -8,28 +8,12 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/host_fd.h"
 #include "platform/host_file_replace.h"
 #include "platform/host_open.h"
 #include "platform/profile_text.h"
 
 namespace {
-
-// A file descriptor closed on every way out.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { Reset(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  void Reset() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 // A symbolic link is followed, so that an edit changes the file it names rather
 // than replacing the link with a file.
@@ -46,7 +30,7 @@ std::string FollowLink(const std::string& path) {
 std::optional<std::string> ReadProfileFile(const std::string& host_path) {
   // A FIFO or a device in a profile file's place counts as missing; opening it
   // must not wait for a writer.
-  Fd fd(OpenRegularFile(host_path.c_str(), O_RDONLY));
+  HostFd fd(OpenRegularFile(host_path.c_str(), O_RDONLY));
   if (fd.get() < 0) return std::nullopt;
   std::string text;
   char buffer[65536];
