@@ -34,7 +34,3 @@ void ExecutorAppendFile(ExecutorState& state, std::string_view to_add,
   AppendFile(program, to_add, add_to);  // its "Working ... " opens the window
 }
 
-// The interim answer while a command's executor handler is being written.
-void NotYetRow(ExecutorState&, const ExecutorCall& call) {
-  ShowBox(call.verb, "This command is not available yet.", kMbIconExclamation);
-}

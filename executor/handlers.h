@@ -62,5 +62,3 @@ void ProgramStartRow(ExecutorState& state, const ExecutorCall& call);
 // ADD once its two names are known: appends `to_add` to `add_to` in a small window.
 void ExecutorAppendFile(ExecutorState& state, std::string_view to_add, std::string_view add_to);
 
-// A verb whose executor handler has not landed yet.
-void NotYetRow(ExecutorState& state, const ExecutorCall& call);
