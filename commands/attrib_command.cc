@@ -73,10 +73,11 @@ void ChangeMatchingFiles(ProgramInterface& program, const std::vector<std::strin
   do {
     const std::string path = directory + rec.name;
     uint8_t attributes = rec.attr;
-    DosGetFAttr(path, attributes);
+    (void)DosGetFAttr(path, attributes);  // on failure the search's attributes stand
     last = ApplyAttributeOperators(attributes, operators);
-    DosSetFAttr(path, last);  // errors are ignored: the report below shows the truth
-    DosGetFAttr(path, last);
+    // Errors are ignored: the report below shows what the file holds afterwards.
+    (void)DosSetFAttr(path, last);
+    (void)DosGetFAttr(path, last);  // a file gone meanwhile keeps the value asked for
   } while (DosFindNext(rec) == kDosOk);
   std::string text = AttributeListText(last, "  ", "Read Only;");
   program.ReportTwoLines(pattern,

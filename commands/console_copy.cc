@@ -67,7 +67,8 @@ void CopyConsoleToFile(ProgramInterface& program, std::string_view target) {
     }
   }
   const bool device = DosIsDeviceName(name);
-  if (!device) DosSetFAttr(name, kAttrArchive);  // clears ReadOnly so the create succeeds
+  // Clears ReadOnly so the create succeeds; when it fails, the create reports.
+  if (!device) (void)DosSetFAttr(name, kAttrArchive);
   DosFile file;
   if (file.Create(name) != kDosOk) {
     program.ReportProblem("I am unable to open " + name);
@@ -79,8 +80,9 @@ void CopyConsoleToFile(ProgramInterface& program, std::string_view target) {
   program.WriteLine("");
   std::vector<std::string> lines = ReadTypedLines(program);
   if (lines.empty()) {
-    file.Close();
-    if (!device) DosErase(name);
+    // Nothing was typed: the empty file goes again, as far as it can.
+    (void)file.Close();
+    if (!device) (void)DosErase(name);
     return;
   }
   if (!WriteAndClose(file, lines)) {

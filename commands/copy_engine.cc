@@ -14,21 +14,22 @@ namespace {
 
 // Opens the source with the access mode of the variant: read-only where asked, and
 // the process-wide mode put back right after.
-int OpenSource(const CopyVariant& variant, const std::string& source, uint8_t attributes,
-               DosFile& file) {
+DosResult OpenSource(const CopyVariant& variant, const std::string& source, uint8_t attributes,
+                     DosFile& file) {
   const bool read_only =
       variant.source_access == SourceAccess::kAlwaysReadOnly || (attributes & kAttrReadOnly) != 0;
   if (!read_only) return file.Open(source);
   const uint8_t saved_mode = DosGetFileMode();
   DosSetFileMode(0);
-  const int result = file.Open(source);
+  const DosResult result = file.Open(source);
   DosSetFileMode(saved_mode);
   return result;
 }
 
-int OpenTarget(const CopyVariant& variant, const CopyPlan& plan, DosFile& file) {
+DosResult OpenTarget(const CopyVariant& variant, const CopyPlan& plan, DosFile& file) {
   if (!plan.print || variant.printer_target == PrinterTarget::kPrepared) {
-    DosSetFAttr(plan.target, kAttrArchive);  // clears ReadOnly, Hidden, System
+    // Clears ReadOnly, Hidden and System; when it fails, the open below reports.
+    (void)DosSetFAttr(plan.target, kAttrArchive);
   }
   // A printer device is opened for writing like a file, never created.
   if (plan.print) return file.OpenMode(plan.target, 1);
@@ -63,7 +64,7 @@ bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_
   if (!MayOverwrite(program, variant, plan)) return false;
 
   uint8_t attributes = 0;
-  DosGetFAttr(plan.source, attributes);
+  (void)DosGetFAttr(plan.source, attributes);  // a source that is not there fails to open
   DosFile source;
   if (OpenSource(variant, plan.source, attributes, source) != kDosOk) {
     ShowCopyReport(program, variant, ReportId::kCopyCannotOpenSource, names);
@@ -74,7 +75,7 @@ bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_
 
   DosFile target;
   if (OpenTarget(variant, plan, target) != kDosOk) {
-    source.Close();
+    (void)source.Close();  // only read from: the failure that matters is reported
     ShowCopyReport(program, variant, ReportId::kCopyCannotCreateTarget, names);
     return false;
   }
@@ -93,22 +94,29 @@ bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_
   // The boxed copy only learns of a failed loop when it closes the source.
   const bool seen_at_close = variant.error_seen == TransferErrorSeen::kAtSourceClose;
   if (counts.error != 0 && !seen_at_close) {
-    source.Close();
-    target.Close();
+    // The transfer has failed and is reported; closing cannot make it worse.
+    (void)source.Close();
+    (void)target.Close();
     ShowCopyReport(program, variant, ReportId::kCopyTransferError, names);
     return false;
   }
   const int close_error = source.Close();
   if (seen_at_close && (counts.error != 0 || close_error != kDosOk)) {
-    target.Close();
+    (void)target.Close();  // the transfer error is what is reported
     ShowCopyReport(program, variant, ReportId::kCopyTransferError, names);
     return false;
   }
 
-  if (!plan.print && have_stamp) target.SetStamp(stamp);
-  target.Close();
+  if (!plan.print && have_stamp) (void)target.SetStamp(stamp);  // fails only when not open
+  // The last writes and the stamp reach the disk at close: a failed close is a failed
+  // copy, never a "copied" one.
+  if (target.Close() != kDosOk) {
+    ShowCopyReport(program, variant, ReportId::kCopyTransferError, names);
+    return false;
+  }
   if (plan.print) return true;
-  DosSetFAttr(plan.target, attributes);  // a read-only source gives a read-only copy
+  // A read-only source gives a read-only copy; the copy itself is whole either way.
+  (void)DosSetFAttr(plan.target, attributes);
 
   if (counts.bytes_read != counts.bytes_written) {
     program.Beep();  // before the bad copy goes, whichever way the report is shown

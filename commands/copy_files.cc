@@ -63,8 +63,9 @@ uint16_t CopyFiles(ProgramInterface& program, std::string_view source_in,
     ++count;
     if (move) {
       // A moved link is removed as a link: what it points to keeps its attributes.
-      if (!DosIsHostLink(name)) DosSetFAttr(name, kAttrArchive);
-      DosErase(name);
+      // Errors are ignored: the count is of the files copied, and each copy is whole.
+      if (!DosIsHostLink(name)) (void)DosSetFAttr(name, kAttrArchive);
+      (void)DosErase(name);
     }
   }
   return count;

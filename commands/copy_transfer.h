@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/dos.h"
+
 // Each returns kDosOk or a DOS error code; `done` is the byte count moved. A read
 // brings back fewer bytes than asked only at the end of the source; a write brings
 // back fewer only when the disk is full.
-using BlockReader = std::function<int(void* buffer, size_t count, size_t& done)>;
-using BlockWriter = std::function<int(const void* buffer, size_t count, size_t& done)>;
+using BlockReader = std::function<DosResult(void* buffer, size_t count, size_t& done)>;
+using BlockWriter = std::function<DosResult(const void* buffer, size_t count, size_t& done)>;
 
 struct TransferCounts {
   int64_t bytes_read = 0;

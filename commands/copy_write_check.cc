@@ -9,7 +9,8 @@ bool PassesWriteTest(std::string_view path) {
   const std::string test_file = AddBackslash(DirectoryPart(path)) + std::string(kWriteTestFile);
   DosFile file;
   if (file.Create(test_file) != kDosOk) return false;
-  file.Close();
-  DosErase(test_file);
+  // The test has passed once the create did; removing the probe is a best effort.
+  (void)file.Close();
+  (void)DosErase(test_file);
   return true;
 }

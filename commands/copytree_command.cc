@@ -28,7 +28,8 @@ void ShowSyntax(ProgramInterface& program) {
 class CurrentDirectoryRestorer {
  public:
   CurrentDirectoryRestorer() : saved_(CurrentDirectory()) {}
-  ~CurrentDirectoryRestorer() { DosChDir(saved_); }  // errors are ignored
+  // A directory removed meanwhile cannot be entered again; nobody is left to tell.
+  ~CurrentDirectoryRestorer() { (void)DosChDir(saved_); }
   CurrentDirectoryRestorer(const CurrentDirectoryRestorer&) = delete;
   CurrentDirectoryRestorer& operator=(const CurrentDirectoryRestorer&) = delete;
 
@@ -72,7 +73,7 @@ void CopyTreeCommand(ProgramInterface& program, std::string_view rest) {
   // The copy runs from the drive's root, so a relative target that does not exist yet
   // is created below the root.
   CurrentDirectoryRestorer restorer;
-  DosChDir("\\");
+  (void)DosChDir("\\");  // the current drive's root is always there
   // The shell goes on whether or not the walk was stopped.
   static_cast<void>(TreeOperation(program, plan->pattern, "COPY", plan->target + " /S"));
 }

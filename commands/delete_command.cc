@@ -36,12 +36,12 @@ void DeleteCommand(ProgramInterface& program, std::string_view rest_in) {
   if (DosChDir(rest) == kDosOk) {
     rest = AddBackslash(CurrentDirectory()) + "*.*";
     if (!start.empty() && UpCaseChar(rest.front()) != UpCaseChar(start.front())) {
-      DosChDir("..");
+      (void)DosChDir("..");  // leaves that drive where it was; nothing to report
     }
-    DosChDir(start);
+    (void)DosChDir(start);  // current a moment ago
   }
   const bool writable = PassesWriteTest(rest);
-  DosChDir(start);
+  (void)DosChDir(start);  // current a moment ago
   if (!writable) return;  // a directory that cannot be written: nothing is said
   program.ShowWaitCursor();
   program.WriteLine("Delete file(s): " + InQuoteMarks(rest));

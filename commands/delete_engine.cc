@@ -39,7 +39,8 @@ bool DeleteOneFile(ProgramInterface& program, DeleteRun& run, std::string_view n
     return false;
   }
   // A link is deleted as a link: the file it points to keeps its attributes.
-  if (!DosIsHostLink(name)) DosSetFAttr(name, kAttrArchive);
+  // When the attributes cannot be cleared, the erase below fails and is reported.
+  if (!DosIsHostLink(name)) (void)DosSetFAttr(name, kAttrArchive);
   if (DosErase(name) != kDosOk) {
     program.Beep();
     program.WarningBox(name, " I am unable to Delete the above File");

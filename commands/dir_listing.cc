@@ -83,7 +83,8 @@ void ListDirectory(ProgramInterface& program, std::string_view argument) {
       return;
     }
     const CurrentDirectoryGuard keep_alias_drive(place->directory);
-    DosChDir(place->directory);
+    // Entered for the free space of its drive; the alias directory was found just now.
+    (void)DosChDir(place->directory);
     listing.bytes_free = DosDiskFree(0);
     if (DosFindFirst(place->pattern, kDirSearchMask, entry) == kDosOk) {
       CollectEntries(listing.tables, entry, switches);

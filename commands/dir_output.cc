@@ -119,7 +119,9 @@ void WriteDirListingToFile(ProgramInterface& program, const DirListing& listing,
   const bool header_written = WriteAll(file, listing.header + std::string(kFileLineEnd));
   const bool complete = header_written && WriteAll(file, body) && file.Close() == kDosOk;
   if (complete) return;
-  file.Close();
-  if (!device) DosErase(name);  // a listing cut short by a full disk is worse than none
+  // A listing cut short by a full disk is worse than none; the failure is reported
+  // below, so removing what was written is only a best effort.
+  (void)file.Close();
+  if (!device) (void)DosErase(name);
   program.Report(ReportId::kDirCannotWriteOutput, name);
 }

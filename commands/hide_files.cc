@@ -44,7 +44,8 @@ void SetMatchingEntries(ProgramInterface& program, std::string_view argument,
     // "." and ".." name the directory itself and its parent, which the pattern did
     // not name: hiding them would hide the directory the user is in and the one above.
     if (IsDotEntry(rec.name)) continue;
-    DosSetFAttr(directory + rec.name, variant.attributes);  // errors are ignored
+    // Errors are ignored: the count is of the entries found, not of those changed.
+    (void)DosSetFAttr(directory + rec.name, variant.attributes);
   }
   if (!program.Settings().BatchRunning) {
     program.WriteLine(" " + std::to_string(count) + std::string(variant.report));

@@ -121,7 +121,8 @@ void LaunchProgram(std::string_view verb, std::string_view rest,
   }
 
   const ProgramStart start = PrepareProgramStart(program, rest, typed_rest);
-  if (!start.directory.empty()) DosChDir(start.directory);
+  // A directory that cannot be entered leaves the program in the current one.
+  if (!start.directory.empty()) (void)DosChDir(start.directory);
   const std::string& command = start.command;
   if (command.size() > kProgramCommandMax) {
     // Cutting it would hand the program a different argument.

@@ -59,6 +59,6 @@ void MakeDirectoryPath(std::string_view path) {
     if (level_path.size() > 1 && level_path.back() == '\\' && level_path[level_path.size() - 2] != ':') {
       level_path.pop_back();
     }
-    DosMkDir(level_path);  // a level that fails stays missing
+    (void)DosMkDir(level_path);  // a level that fails stays missing; its copies report
   }
 }

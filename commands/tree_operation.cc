@@ -227,11 +227,11 @@ WalkEnd VisitDirectory(ProgramInterface& program, TreeWalk& walk, const std::str
 void RemoveDirectories(ProgramInterface& program, const TreeWalk& walk) {
   if (walk.table.empty()) return;
   const std::string home = CurrentDirectory();
-  DosChDir(walk.table.front().substr(0, kRootLength));
+  (void)DosChDir(walk.table.front().substr(0, kRootLength));  // a root is always there
   for (auto it = walk.table.rbegin(); it != walk.table.rend(); ++it) {
     if (DosRmDir(*it) != kDosOk) program.WriteLine("   I could not remove directory " + *it);
   }
-  DosChDir(home);
+  (void)DosChDir(home);  // a home that was removed cannot be entered again
 }
 
 void WriteTotals(ProgramInterface& program, const TreeWalk& walk);
@@ -241,11 +241,11 @@ void WriteTotals(ProgramInterface& program, const TreeWalk& walk);
 void RemoveLinkedTop(ProgramInterface& program, TreeWalk& walk) {
   WriteDirectoryHeader(program, walk, walk.start);
   const std::string home = CurrentDirectory();
-  DosChDir(walk.start.substr(0, kRootLength));
+  (void)DosChDir(walk.start.substr(0, kRootLength));  // a root is always there
   if (DosRmDir(walk.start) != kDosOk) {
     program.WriteLine("   I could not remove directory " + walk.start);
   }
-  DosChDir(home);
+  (void)DosChDir(home);  // a home that was removed cannot be entered again
   WriteTotals(program, walk);
 }
 

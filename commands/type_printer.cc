@@ -31,5 +31,5 @@ void TypeToPrinter(ProgramInterface& program) {
     Send(printer, line);
     Send(printer, kLineEnd);
   }
-  printer.Close();
+  (void)printer.Close();  // not reported, as the lines above
 }

@@ -20,15 +20,17 @@ int DriveNumberOf(std::string_view path) {
 // both back when it goes out of scope: looking at a directory is not moving into it.
 class CurrentDirectoriesKept {
  public:
+  // A directory that cannot be read stays empty and is not put back.
   explicit CurrentDirectoriesKept(int other_drive) {
-    DosGetCurDir(0, current_);
+    (void)DosGetCurDir(0, current_);
     if (other_drive != 0 && other_drive != DosCurrentDrive()) {
-      DosGetCurDir(other_drive, other_);
+      (void)DosGetCurDir(other_drive, other_);
     }
   }
+  // A directory removed meanwhile cannot be entered again; nobody is left to tell.
   ~CurrentDirectoriesKept() {
-    if (!other_.empty()) DosChDir(other_);
-    if (!current_.empty()) DosChDir(current_);
+    if (!other_.empty()) (void)DosChDir(other_);
+    if (!current_.empty()) (void)DosChDir(current_);
   }
   CurrentDirectoriesKept(const CurrentDirectoriesKept&) = delete;
   CurrentDirectoriesKept& operator=(const CurrentDirectoriesKept&) = delete;

@@ -38,6 +38,16 @@ enum DosError : int {
   kDosInvalidName = 123,      // a name with characters DOS refuses
 };
 
+// What a DOS call returns: kDosOk or one of the codes above. It reads, compares and
+// stores as the code itself (`int rc = DosErase(name); if (rc == kDosFileNotFound)`),
+// but it cannot be dropped unseen: a caller that may rightly ignore a result writes
+// `(void)` before the call, with a comment that says why.
+struct [[nodiscard]] DosResult {
+  constexpr DosResult(int value) : code(value) {}  // implicit: any DOS code is a result
+  constexpr operator int() const { return code; }
+  int code;
+};
+
 // Attribute bits.
 inline constexpr uint8_t kAttrReadOnly = 0x01;
 inline constexpr uint8_t kAttrHidden = 0x02;
@@ -73,24 +83,24 @@ struct SearchRec {
 // layer: the label, "." and ".." (never in a root), then the rest sorted by DOS name.
 // Returns kDosOk, kDosFileNotFound / kDosNoMoreFiles when nothing matches,
 // kDosPathNotFound, kDosInvalidDrive.
-int DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec);
+DosResult DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec);
 // The next matching entry; kDosNoMoreFiles at the end. An entry that vanished from
 // the host since the search began is skipped.
-int DosFindNext(SearchRec& rec);
+DosResult DosFindNext(SearchRec& rec);
 
 // ---------------------------------------------------------------------------
 // Drives and current directories. Drive numbers: 0 = current drive, 1 = A, 2 = B ...
 
 int DosCurrentDrive();  // 1 = A
 // The current directory of a drive as DOS reports it: "C:\" or "C:\DOS".
-int DosGetCurDir(int drive, std::string& out);
+DosResult DosGetCurDir(int drive, std::string& out);
 // Changes directory; a path with a drive letter also makes that drive current.
 // "C:" alone changes the current drive. ".." never climbs above a drive's root.
-int DosChDir(std::string_view path);
-int DosMkDir(std::string_view path);
+DosResult DosChDir(std::string_view path);
+DosResult DosMkDir(std::string_view path);
 // Removes an empty directory; a symbolic link to a directory is removed as a link,
 // whatever the directory it leads to holds.
-int DosRmDir(std::string_view path);
+DosResult DosRmDir(std::string_view path);
 bool DosDriveExists(int drive);
 // Free bytes of a drive, -1 for a drive that does not exist.
 int64_t DosDiskFree(int drive);
@@ -117,15 +127,15 @@ bool DosIsHostLink(std::string_view path);
 // and missing entries are never the same file.
 bool DosSameFile(std::string_view first, std::string_view second);
 // The host path of a DOS path (for starting programs and for tests), or an error.
-int DosToHostPath(std::string_view dos_path, std::string& host_path);
+DosResult DosToHostPath(std::string_view dos_path, std::string& host_path);
 // The DOS path of a host path, or an error when no drive maps it.
-int HostToDosPath(std::string_view host_path, std::string& dos_path);
+DosResult HostToDosPath(std::string_view host_path, std::string& dos_path);
 
 // ---------------------------------------------------------------------------
 // Attributes and stamps.
 
-int DosGetFAttr(std::string_view path, uint8_t& attr);
-int DosSetFAttr(std::string_view path, uint8_t attr);
+DosResult DosGetFAttr(std::string_view path, uint8_t& attr);
+DosResult DosSetFAttr(std::string_view path, uint8_t attr);
 
 // A file's modification stamp: the packed DOS form, plus the host's full precision
 // so that copying a stamp from one file to another keeps it exactly.
@@ -135,8 +145,8 @@ struct FileStamp {
   int32_t host_nanoseconds = 0;
   bool has_host = false;  // false: only `packed` is known (set from a DOS date)
 };
-int DosGetFTime(std::string_view path, FileStamp& stamp);
-int DosSetFTime(std::string_view path, const FileStamp& stamp);
+DosResult DosGetFTime(std::string_view path, FileStamp& stamp);
+DosResult DosSetFTime(std::string_view path, const FileStamp& stamp);
 
 // Packed stamp helpers.
 uint32_t PackDosDateTime(int year, int month, int day, int hour, int minute, int second);
@@ -151,15 +161,15 @@ void UnpackDosDateTime(uint32_t packed, int& year, int& month, int& day, int& ho
 uint8_t DosGetFileMode();
 void DosSetFileMode(uint8_t mode);
 
-int DosErase(std::string_view path);
+DosResult DosErase(std::string_view path);
 // Renames or moves within one drive; kDosNotSameDevice across drives.
-int DosRename(std::string_view from, std::string_view to);
+DosResult DosRename(std::string_view from, std::string_view to);
 // Makes `data` the whole content of the file `path`, created when missing: written
 // to a temporary file with a unique name beside it and renamed over the old file only
 // when complete, so the old file stays whole until then and nothing else is left
 // behind. Keeps an existing file's attributes, mode and owner. kDosAccessDenied when
 // the file is read-only or not a regular file, or when the write fails.
-int DosReplaceFile(std::string_view path, std::string_view data);
+DosResult DosReplaceFile(std::string_view path, std::string_view data);
 
 // An open DOS file or device. Closes itself when destroyed.
 class DosFile {
@@ -172,21 +182,21 @@ class DosFile {
   DosFile& operator=(DosFile&&) noexcept;
 
   // Opens an existing file (or device) with the process-wide access mode.
-  int Open(std::string_view path);
+  DosResult Open(std::string_view path);
   // Opens with an explicit access mode.
-  int OpenMode(std::string_view path, uint8_t mode);
+  DosResult OpenMode(std::string_view path, uint8_t mode);
   // Creates or truncates a file for writing (read/write), attribute 0 (Archive set).
-  int Create(std::string_view path);
+  DosResult Create(std::string_view path);
   // Reads up to `count` bytes; `got` < count only at the end of the file.
-  int Read(void* buffer, size_t count, size_t& got);
+  DosResult Read(void* buffer, size_t count, size_t& got);
   // Writes `count` bytes; `written` < count when the disk is full (no error code,
   // as DOS reports a full disk).
-  int Write(const void* buffer, size_t count, size_t& written);
-  int Seek(uint64_t position);
-  int Size(uint64_t& size);
-  int GetStamp(FileStamp& stamp);
-  int SetStamp(const FileStamp& stamp);  // applied at Close, as DOS does
-  int Close();
+  DosResult Write(const void* buffer, size_t count, size_t& written);
+  DosResult Seek(uint64_t position);
+  DosResult Size(uint64_t& size);
+  DosResult GetStamp(FileStamp& stamp);
+  DosResult SetStamp(const FileStamp& stamp);  // applied at Close, as DOS does
+  DosResult Close();
   bool IsOpen() const;
   bool IsDevice() const;
 
@@ -204,11 +214,11 @@ void DosSetConsoleDeviceSink(ConsoleDeviceSink sink);
 // Volume labels (drive 0 = current). The label search of a root is DosFindFirst
 // with kAttrVolumeId.
 
-int DosGetVolumeLabel(int drive, std::string& label);
+DosResult DosGetVolumeLabel(int drive, std::string& label);
 // Creates a label where there is none (kDosFileExists when there is one).
-int DosCreateVolumeLabel(int drive, std::string_view label);
+DosResult DosCreateVolumeLabel(int drive, std::string_view label);
 // Renames an existing label (kDosFileNotFound when there is none).
-int DosRenameVolumeLabel(int drive, std::string_view label);
+DosResult DosRenameVolumeLabel(int drive, std::string_view label);
 
 // ---------------------------------------------------------------------------
 // Clock: the host clock plus the machine's offset. Setting changes the offset.
@@ -219,8 +229,8 @@ struct DosDateTime {
 };
 DosDateTime DosGetDateTime();
 // Return false for an invalid date or time (nothing changes).
-bool DosSetDate(int year, int month, int day);
-bool DosSetTime(int hour, int minute, int second, int hundredths);
+[[nodiscard]] bool DosSetDate(int year, int month, int day);
+[[nodiscard]] bool DosSetTime(int hour, int minute, int second, int hundredths);
 // Packed stamp of "now" on the DOS clock.
 uint32_t DosNowPacked();
 

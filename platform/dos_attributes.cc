@@ -132,7 +132,7 @@ uint8_t HostAttributesAt(const struct stat& st, int dir_fd, const std::string& d
   return Combine(st, name.front() == '.', length, buffer, error, xattr_ok);
 }
 
-int SetHostAttributes(const std::string& host_path, bool dot_name, uint8_t attr) {
+DosResult SetHostAttributes(const std::string& host_path, bool dot_name, uint8_t attr) {
   struct stat st {};
   if (stat(host_path.c_str(), &st) != 0) return DosErrorFromErrno(errno);
   bool dir = S_ISDIR(st.st_mode);

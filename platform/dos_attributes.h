@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos.h"
+
 inline constexpr const char* kDosAttribXattr = "user.DOSATTRIB";
 inline constexpr uint8_t kStoredAttributes = 0x26;  // Hidden, System, Archive
 
@@ -27,7 +29,7 @@ uint8_t HostAttributes(const struct stat& st, const char* host_path, bool dot_na
 uint8_t HostAttributesAt(const struct stat& st, int dir_fd, const std::string& dir_path,
                          const std::string& name, bool* xattr_ok);
 // Sets the attributes of a host entry. Returns kDosOk or a DOS error code.
-int SetHostAttributes(const std::string& host_path, bool dot_name, uint8_t attr);
+DosResult SetHostAttributes(const std::string& host_path, bool dot_name, uint8_t attr);
 
 // The packed DOS date and time of a host time (local time, clamped to 1980..2107).
 uint32_t PackedFromHostTime(int64_t seconds);

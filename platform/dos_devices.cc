@@ -95,7 +95,7 @@ bool DosIsDeviceName(std::string_view name) {
   return DeviceOf(name, printer) != DosDeviceKind::kNone;
 }
 
-int OpenPrinter(int printer, int& fd, pid_t& child) {
+DosResult OpenPrinter(int printer, int& fd, pid_t& child) {
   fd = -1;
   child = -1;
   if (printer < 0 || printer >= static_cast<int>(Machine().printers.size())) return kDosNotReady;

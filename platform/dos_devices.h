@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "platform/dos.h"
+
 enum class DosDeviceKind { kNone, kCon, kNul, kPrinter };
 
 // The device a path's last name reserves (any extension, any directory); `printer`
@@ -15,7 +17,7 @@ DosDeviceKind DeviceOf(std::string_view ansi_path, int& printer);
 // Opens printer `printer` for writing: `fd` is where the printed bytes go and
 // `child` the printing process (-1 when printing to a host file). Returns kDosOk or
 // kDosNotReady.
-int OpenPrinter(int printer, int& fd, pid_t& child);
+DosResult OpenPrinter(int printer, int& fd, pid_t& child);
 // Called once the printing process's input is closed: it is not waited for, only
 // reaped when it has ended.
 void FinishPrinter(pid_t child);

@@ -313,14 +313,14 @@ int BuildDirTable(int dir_fd, const std::string& host_dir, Listing& listing,
 
 }  // namespace
 
-int ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const DirTable>& out) {
+DosResult ReadDirTable(int dir_fd, const std::string& host_dir, std::shared_ptr<const DirTable>& out) {
   Listing listing;
   int result = ReadListing(dir_fd, listing);
   if (result != kDosOk) return result;
   return BuildDirTable(dir_fd, host_dir, listing, out);
 }
 
-int TableForOpenDirectory(int dir_fd, const std::string& host_dir,
+DosResult TableForOpenDirectory(int dir_fd, const std::string& host_dir,
                           std::shared_ptr<const DirTable>& table, bool& fresh) {
   auto& cache = Cache();
   auto it = cache.find(host_dir);
@@ -544,12 +544,12 @@ size_t SetQuickLookupThreshold(size_t entries) {
   return previous;
 }
 
-int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
+DosResult LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
                       std::shared_ptr<const DirTable>& table, int& index) {
   return Lookup(host_dir, oem_name, QuickLookup, table, index, true, &DirTable::Find);
 }
 
-int LookupHostName(const std::string& host_dir, std::string_view host_name,
+DosResult LookupHostName(const std::string& host_dir, std::string_view host_name,
                    std::shared_ptr<const DirTable>& table, int& index) {
   return Lookup(host_dir, host_name, QuickLookupHost, table, index, false, &DirTable::FindHostName);
 }

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dos.h"
+
 struct DirEntry {
   std::string host_name;  // UTF-8, as on disk
   std::string dos_name;   // OEM, upper case, unique in the directory
@@ -59,20 +61,20 @@ struct DirTable {
 
 // Reads the directory open at `dir_fd` (which stays open) into a new table and puts
 // it in the cache. Returns kDosOk or a DOS error code.
-int ReadDirTable(int dir_fd, const std::string& host_dir,
+DosResult ReadDirTable(int dir_fd, const std::string& host_dir,
                  std::shared_ptr<const DirTable>& table);
 // The table of the directory open at `dir_fd`: the cached one while the directory
 // has not changed (`fresh` false), else a new read (`fresh` true).
-int TableForOpenDirectory(int dir_fd, const std::string& host_dir,
+DosResult TableForOpenDirectory(int dir_fd, const std::string& host_dir,
                           std::shared_ptr<const DirTable>& table, bool& fresh);
 // Drops the cached table of `host_dir` (a change the cache cannot see was noticed).
 void ForgetDirTable(const std::string& host_dir);
 // Looks `oem_name` up in `host_dir`, reading the directory again when a cached table
 // does not know the name (it may be new). Sets `index` to -1 when it does not exist.
-int LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
+DosResult LookupInDirectory(const std::string& host_dir, std::string_view oem_name,
                       std::shared_ptr<const DirTable>& table, int& index);
 // Looks the exact host name `host_name` up in `host_dir` the same way.
-int LookupHostName(const std::string& host_dir, std::string_view host_name,
+DosResult LookupHostName(const std::string& host_dir, std::string_view host_name,
                    std::shared_ptr<const DirTable>& table, int& index);
 // An exact name looked up in a directory with this many entries that need a stat
 // (a possible program, a link) and no current cached table is found with one pass

@@ -80,7 +80,7 @@ int DosCurrentDrive() { return Dos().current_drive; }
 
 bool DosDriveExists(int drive) { return ValidDrive(ResolveDrive(drive)); }
 
-int DosGetCurDir(int drive, std::string& out) {
+DosResult DosGetCurDir(int drive, std::string& out) {
   drive = ResolveDrive(drive);
   if (!ValidDrive(drive)) return kDosInvalidDrive;
   std::string path(1, static_cast<char>('A' + drive - 1));
@@ -89,7 +89,7 @@ int DosGetCurDir(int drive, std::string& out) {
   return kDosOk;
 }
 
-int DosChDir(std::string_view path) {
+DosResult DosChDir(std::string_view path) {
   if (path.empty()) return kDosPathNotFound;
   DosLocation loc;
   int result = LocateDirectory(path, loc);

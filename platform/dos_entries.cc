@@ -43,7 +43,7 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-int DosErase(std::string_view path) {
+DosResult DosErase(std::string_view path) {
   if (DosIsDeviceName(path)) return kDosAccessDenied;
   DosEntryRef ref;
   int result = LocateEntry(path, ref, false);
@@ -56,7 +56,7 @@ int DosErase(std::string_view path) {
   return kDosOk;
 }
 
-int DosRename(std::string_view from, std::string_view to) {
+DosResult DosRename(std::string_view from, std::string_view to) {
   if (DosIsDeviceName(from) || DosIsDeviceName(to)) return kDosAccessDenied;
   DosEntryRef source;
   int result = LocateEntry(from, source, false);
@@ -78,7 +78,7 @@ int DosRename(std::string_view from, std::string_view to) {
   return kDosOk;
 }
 
-int DosMkDir(std::string_view path) {
+DosResult DosMkDir(std::string_view path) {
   DosEntryRef ref;
   int result = LocateEntry(path, ref, true);
   if (result != kDosOk) return result;
@@ -89,7 +89,7 @@ int DosMkDir(std::string_view path) {
   return kDosOk;
 }
 
-int DosRmDir(std::string_view path) {
+DosResult DosRmDir(std::string_view path) {
   DosLocation root;
   if (IsRootPath(path, root)) return kDosAccessDenied;
   DosEntryRef ref;
@@ -107,7 +107,7 @@ int DosRmDir(std::string_view path) {
   return kDosOk;
 }
 
-int DosGetFAttr(std::string_view path, uint8_t& attr) {
+DosResult DosGetFAttr(std::string_view path, uint8_t& attr) {
   attr = 0;
   DosLocation root;
   if (IsRootPath(path, root)) {
@@ -145,7 +145,7 @@ bool DosSameFile(std::string_view first, std::string_view second) {
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-int DosSetFAttr(std::string_view path, uint8_t attr) {
+DosResult DosSetFAttr(std::string_view path, uint8_t attr) {
   if (DosIsDeviceName(path)) return kDosAccessDenied;
   DosEntryRef ref;
   int result = LocateEntry(path, ref, false);
@@ -159,7 +159,7 @@ int DosSetFAttr(std::string_view path, uint8_t attr) {
   return SetHostAttributes(ref.host_path, ref.DotName(), attr);
 }
 
-int DosGetFTime(std::string_view path, FileStamp& stamp) {
+DosResult DosGetFTime(std::string_view path, FileStamp& stamp) {
   stamp = FileStamp();
   DosEntryRef ref;
   int result = LocateEntry(path, ref, false);
@@ -173,7 +173,7 @@ int DosGetFTime(std::string_view path, FileStamp& stamp) {
   return kDosOk;
 }
 
-int DosSetFTime(std::string_view path, const FileStamp& stamp) {
+DosResult DosSetFTime(std::string_view path, const FileStamp& stamp) {
   DosEntryRef ref;
   int result = LocateEntry(path, ref, false);
   if (result != kDosOk) return result;

@@ -8,7 +8,7 @@
 #include "platform/dos_names.h"
 #include "platform/dos_state.h"
 
-int LocateEntry(std::string_view ansi_path, DosEntryRef& ref, bool for_create) {
+DosResult LocateEntry(std::string_view ansi_path, DosEntryRef& ref, bool for_create) {
   int result = LocateParent(ansi_path, ref.loc);
   if (result != kDosOk) return result;
   const std::string& name = ref.loc.name;

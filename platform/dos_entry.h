@@ -22,7 +22,7 @@ struct DosEntryRef {
 // gets (kDosInvalidName when DOS would refuse it). A path that names no entry (a
 // root, a trailing backslash) is kDosPathNotFound; wildcards and characters DOS
 // refuses are kDosInvalidName.
-int LocateEntry(std::string_view ansi_path, DosEntryRef& ref, bool for_create);
+DosResult LocateEntry(std::string_view ansi_path, DosEntryRef& ref, bool for_create);
 
 // True when `host_path` is the current directory of some drive, or holds one.
 bool HoldsCurrentDirectory(const std::string& host_path);

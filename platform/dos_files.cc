@@ -46,11 +46,12 @@ struct DosFile::Impl {
 };
 
 DosFile::DosFile() = default;
-DosFile::~DosFile() { Close(); }
+// Nobody is left to hear a failure at destruction; callers that care call Close.
+DosFile::~DosFile() { (void)Close(); }
 DosFile::DosFile(DosFile&&) noexcept = default;
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
   if (this != &other) {
-    Close();
+    (void)Close();  // replaced like a destroyed file: callers that care close first
     impl_ = std::move(other.impl_);
   }
   return *this;
@@ -63,10 +64,10 @@ uint8_t DosGetFileMode() { return Dos().file_mode; }
 void DosSetFileMode(uint8_t mode) { Dos().file_mode = mode; }
 void DosSetConsoleDeviceSink(ConsoleDeviceSink sink) { ConsoleSink() = sink; }
 
-int DosFile::Open(std::string_view path) { return OpenMode(path, DosGetFileMode()); }
+DosResult DosFile::Open(std::string_view path) { return OpenMode(path, DosGetFileMode()); }
 
-int DosFile::OpenMode(std::string_view path, uint8_t mode) {
-  Close();
+DosResult DosFile::OpenMode(std::string_view path, uint8_t mode) {
+  (void)Close();  // a file left open is dropped; the new open is what is reported
   int flags = 0;
   int result = OpenFlags(mode, flags);
   if (result != kDosOk) return result;
@@ -97,8 +98,8 @@ int DosFile::OpenMode(std::string_view path, uint8_t mode) {
   return kDosOk;
 }
 
-int DosFile::Create(std::string_view path) {
-  Close();
+DosResult DosFile::Create(std::string_view path) {
+  (void)Close();  // a file left open is dropped; the new create is what is reported
   auto impl = std::make_unique<Impl>();
   int printer = -1;
   impl->device = DeviceOf(path, printer);
@@ -121,7 +122,7 @@ int DosFile::Create(std::string_view path) {
   return kDosOk;
 }
 
-int DosFile::Read(void* buffer, size_t count, size_t& got) {
+DosResult DosFile::Read(void* buffer, size_t count, size_t& got) {
   got = 0;
   if (!impl_) return kDosInvalidHandle;
   if (impl_->fd < 0) return kDosOk;  // NUL, a printer, CON without a keyboard: at the end
@@ -137,7 +138,7 @@ int DosFile::Read(void* buffer, size_t count, size_t& got) {
   return kDosOk;
 }
 
-int DosFile::Write(const void* buffer, size_t count, size_t& written) {
+DosResult DosFile::Write(const void* buffer, size_t count, size_t& written) {
   written = 0;
   if (!impl_) return kDosInvalidHandle;
   const char* data = static_cast<const char*>(buffer);
@@ -165,14 +166,14 @@ int DosFile::Write(const void* buffer, size_t count, size_t& written) {
   return kDosOk;
 }
 
-int DosFile::Seek(uint64_t position) {
+DosResult DosFile::Seek(uint64_t position) {
   if (!impl_) return kDosInvalidHandle;
   if (impl_->device != DosDeviceKind::kNone) return kDosOk;
   if (lseek(impl_->fd, static_cast<off_t>(position), SEEK_SET) < 0) return kDosInvalidFunction;
   return kDosOk;
 }
 
-int DosFile::Size(uint64_t& size) {
+DosResult DosFile::Size(uint64_t& size) {
   size = 0;
   if (!impl_) return kDosInvalidHandle;
   if (impl_->device != DosDeviceKind::kNone) return kDosOk;
@@ -182,7 +183,7 @@ int DosFile::Size(uint64_t& size) {
   return kDosOk;
 }
 
-int DosFile::GetStamp(FileStamp& stamp) {
+DosResult DosFile::GetStamp(FileStamp& stamp) {
   if (!impl_) return kDosInvalidHandle;
   if (impl_->device != DosDeviceKind::kNone) {
     stamp = FileStamp();
@@ -202,7 +203,7 @@ int DosFile::GetStamp(FileStamp& stamp) {
   return kDosOk;
 }
 
-int DosFile::SetStamp(const FileStamp& stamp) {
+DosResult DosFile::SetStamp(const FileStamp& stamp) {
   if (!impl_) return kDosInvalidHandle;
   if (impl_->device != DosDeviceKind::kNone) return kDosOk;
   impl_->stamp = stamp;
@@ -210,7 +211,7 @@ int DosFile::SetStamp(const FileStamp& stamp) {
   return kDosOk;
 }
 
-int DosFile::Close() {
+DosResult DosFile::Close() {
   if (!impl_) return kDosInvalidHandle;
   std::unique_ptr<Impl> impl = std::move(impl_);
   int result = kDosOk;

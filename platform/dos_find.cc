@@ -104,7 +104,7 @@ int Advance(SearchRec& rec) {
 
 }  // namespace
 
-int DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
+DosResult DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
   rec.state.reset();
   DosLocation loc;
   int result = LocateParent(pattern, loc);
@@ -163,7 +163,7 @@ int DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
   return kDosOk;
 }
 
-int DosFindNext(SearchRec& rec) {
+DosResult DosFindNext(SearchRec& rec) {
   if (!rec.state) return kDosNoMoreFiles;
   int result = Advance(rec);
   if (result != kDosOk) rec.state.reset();

@@ -111,7 +111,7 @@ std::string DosFileSearch(std::string_view name, std::string_view dir_list) {
   return "";
 }
 
-int DosToHostPath(std::string_view dos_path, std::string& host_path) {
+DosResult DosToHostPath(std::string_view dos_path, std::string& host_path) {
   host_path.clear();
   if (DosIsDeviceName(dos_path)) return kDosAccessDenied;
   DosLocation loc;
@@ -130,7 +130,7 @@ int DosToHostPath(std::string_view dos_path, std::string& host_path) {
   return kDosOk;
 }
 
-int HostToDosPath(std::string_view host_path, std::string& dos_path) {
+DosResult HostToDosPath(std::string_view host_path, std::string& dos_path) {
   dos_path.clear();
   DosLocation loc;
   int result = MapHostPath(std::string(host_path), loc);

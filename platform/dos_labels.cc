@@ -92,7 +92,7 @@ std::string LabelEntryName(const std::string& oem_label) {
   return oem_label.substr(0, 8) + "." + oem_label.substr(8);
 }
 
-int DosGetVolumeLabel(int drive, std::string& label) {
+DosResult DosGetVolumeLabel(int drive, std::string& label) {
   label.clear();
   int result = ResolveDrive(drive, drive);
   if (result != kDosOk) return result;
@@ -102,7 +102,7 @@ int DosGetVolumeLabel(int drive, std::string& label) {
   return kDosOk;
 }
 
-int DosCreateVolumeLabel(int drive, std::string_view label) {
+DosResult DosCreateVolumeLabel(int drive, std::string_view label) {
   int result = ResolveDrive(drive, drive);
   if (result != kDosOk) return result;
   std::string oem;
@@ -113,7 +113,7 @@ int DosCreateVolumeLabel(int drive, std::string_view label) {
   return WriteLabelFile(drive, oem);
 }
 
-int DosRenameVolumeLabel(int drive, std::string_view label) {
+DosResult DosRenameVolumeLabel(int drive, std::string_view label) {
   int result = ResolveDrive(drive, drive);
   if (result != kDosOk) return result;
   std::string oem;

@@ -172,7 +172,7 @@ std::string ShortNameFor(std::string_view host_name, bool program, int variant) 
   return MangledName(host_name, program, variant);
 }
 
-int NewShortName(std::string_view oem_name, std::string& short_name) {
+DosResult NewShortName(std::string_view oem_name, std::string& short_name) {
   if (oem_name.empty() || oem_name == "." || oem_name == "..") return kDosInvalidName;
   for (unsigned char c : oem_name) {
     if (c < 0x20 || kRefusedInNewNames.find(static_cast<char>(c)) != std::string_view::npos) {

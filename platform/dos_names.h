@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos.h"
+
 unsigned char DosUpperChar(unsigned char c);
 unsigned char DosLowerChar(unsigned char c);
 std::string DosUpper(std::string_view oem);
@@ -38,7 +40,7 @@ std::string MangledName(std::string_view host_name, bool program, int variant,
 // " * + , / : ; < = > ? [ \ ] | blank and control characters, and more than one dot;
 // longer parts are cut to 8 and 3 characters as DOS does. Returns kDosOk or
 // kDosInvalidName.
-int NewShortName(std::string_view oem_name, std::string& short_name);
+DosResult NewShortName(std::string_view oem_name, std::string& short_name);
 // The host name (UTF-8) for a new entry with DOS name `short_name`, in the case the
 // machine asks for.
 std::string HostNameForNew(std::string_view short_name);

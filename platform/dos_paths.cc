@@ -127,7 +127,7 @@ std::string DosLocation::DosPathWith(std::string_view last) const {
   return path;
 }
 
-int Descend(DosLocation& loc, std::string_view oem_name) {
+DosResult Descend(DosLocation& loc, std::string_view oem_name) {
   if (oem_name.empty() || oem_name == ".") return kDosOk;
   if (oem_name == "..") {
     if (!loc.dos_names.empty()) {
@@ -156,7 +156,7 @@ int Descend(DosLocation& loc, std::string_view oem_name) {
   return kDosOk;
 }
 
-int LocateParent(std::string_view ansi_path, DosLocation& loc) {
+DosResult LocateParent(std::string_view ansi_path, DosLocation& loc) {
   std::vector<std::string_view> parts;
   std::string oem;
   int result = Start(ansi_path, loc, parts, oem);
@@ -169,7 +169,7 @@ int LocateParent(std::string_view ansi_path, DosLocation& loc) {
   return kDosOk;
 }
 
-int LocateDirectory(std::string_view ansi_path, DosLocation& loc) {
+DosResult LocateDirectory(std::string_view ansi_path, DosLocation& loc) {
   int result = LocateParent(ansi_path, loc);
   if (result != kDosOk) return result;
   result = Descend(loc, loc.name);
@@ -177,7 +177,7 @@ int LocateDirectory(std::string_view ansi_path, DosLocation& loc) {
   return result;
 }
 
-int MapHostPath(const std::string& host_path, DosLocation& loc) {
+DosResult MapHostPath(const std::string& host_path, DosLocation& loc) {
   if (host_path.empty() || host_path.front() != '/') return kDosPathNotFound;
   std::string path = NormaliseHostPath(host_path);
   std::string_view rest;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos.h"
+
 struct DosLocation {
   int drive = 0;                         // 1 = A
   bool explicit_drive = false;           // the path named its drive
@@ -25,13 +27,13 @@ struct DosLocation {
 // component, which is left in `name` for the caller. Errors: kDosInvalidDrive,
 // kDosPathNotFound (a missing directory, wildcards in a directory, a path past the
 // DOS limits), kDosInvalidName (characters DOS refuses).
-int LocateParent(std::string_view ansi_path, DosLocation& loc);
+DosResult LocateParent(std::string_view ansi_path, DosLocation& loc);
 // Resolves the whole path as a directory (the last component included).
-int LocateDirectory(std::string_view ansi_path, DosLocation& loc);
+DosResult LocateDirectory(std::string_view ansi_path, DosLocation& loc);
 // Steps into the existing directory `oem_name` below `loc` ("." and ".." included).
-int Descend(DosLocation& loc, std::string_view oem_name);
+DosResult Descend(DosLocation& loc, std::string_view oem_name);
 
 // Maps a host path to its drive and chains of names; kDosPathNotFound when no drive
 // holds it or a directory on the way does not exist, kDosFileNotFound when only the
 // last name is missing.
-int MapHostPath(const std::string& host_path, DosLocation& loc);
+DosResult MapHostPath(const std::string& host_path, DosLocation& loc);

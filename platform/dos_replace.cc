@@ -8,7 +8,7 @@
 #include "platform/dos_entry.h"
 #include "platform/host_file_replace.h"
 
-int DosReplaceFile(std::string_view path, std::string_view data) {
+DosResult DosReplaceFile(std::string_view path, std::string_view data) {
   if (DosIsDeviceName(path)) return kDosAccessDenied;
   DosEntryRef ref;
   int result = LocateEntry(path, ref, true);

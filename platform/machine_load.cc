@@ -81,7 +81,7 @@ void EnterHostWorkingDirectory(const MachineConfig& config) {
     cwd = slash == 0 ? "/" : cwd.substr(0, slash);
   }
   if (!config.drive_roots[2].empty()) {
-    DosChDir("C:\\");
+    (void)DosChDir("C:\\");  // a root that cannot be entered leaves the default drive current
     return;
   }
   for (size_t i = 0; i < config.drive_roots.size(); ++i) {

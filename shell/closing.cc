@@ -18,7 +18,7 @@ constexpr char kBell[] = "\a";
 
 // Leaves the start-up directory current and the window position saved.
 void PrepareToLeave() {
-  DosChDir(Shell().StartDirectory);
+  (void)DosChDir(Shell().StartDirectory);  // leaving goes on wherever the shell is
   SaveWindowPosition();
 }
 

@@ -34,7 +34,8 @@ void ChangeDirectoryCommand(const CommandCall& call) {
   }
 }
 
-void HomeCommand(const CommandCall&) { DosChDir(Shell().HomeDirectory); }
+// A home directory that cannot be entered is not reported.
+void HomeCommand(const CommandCall&) { (void)DosChDir(Shell().HomeDirectory); }
 
 void RemoveDirectoryCommand(const CommandCall& call) {
   if (DosRmDir(call.rest) != kDosOk) MessageBeep(0);

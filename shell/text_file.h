@@ -14,7 +14,7 @@ class TextFileReader {
   // line is skipped). False at the end of the file or after a read error.
   bool ReadLine(std::string& line, size_t max);
   bool Failed() const { return failed_; }
-  void Close() { file_.Close(); }
+  void Close() { (void)file_.Close(); }  // only read from: nothing to lose at close
 
  private:
   bool Fill();

@@ -44,10 +44,10 @@ TEST_F(DosFiles, CreateWriteSeekRead) {
   Touch(C("readme"), "dotless");
   ASSERT_EQ(file.Open("C:\\README."), kDosOk) << "a trailing dot names a file without extension";
   EXPECT_EQ(ReadAll(file), "dotless");
-  file.Close();
+  EXPECT_EQ(file.Close(), kDosOk);
   // Create truncates.
   ASSERT_EQ(file.Create("C:\\DATA.BIN"), kDosOk);
-  file.Close();
+  EXPECT_EQ(file.Close(), kDosOk);
   EXPECT_EQ(Slurp(C("data.bin")), "");
 }
 
@@ -170,7 +170,7 @@ TEST_F(DosFilesCache, OwnAndForeignChangesShowAtOnce) {
   DosFile file;
   EXPECT_EQ(file.Open("C:\\F7.TXT"), kDosFileNotFound);
   ASSERT_EQ(file.Create("C:\\F7.TXT"), kDosOk);
-  file.Close();
+  EXPECT_EQ(file.Close(), kDosOk);
   ASSERT_EQ(DosRename("C:\\F8.TXT", "C:\\G8.TXT"), kDosOk);
   EXPECT_EQ(file.Open("C:\\F8.TXT"), kDosFileNotFound);
   EXPECT_EQ(file.Open("C:\\G8.TXT"), kDosOk);
@@ -182,7 +182,7 @@ TEST_F(DosFilesCache, OwnAndForeignChangesShowAtOnce) {
   EXPECT_EQ(file.Open("C:\\F9.TXT"), kDosFileNotFound);
   EXPECT_EQ(file.Open("C:\\H10.TXT"), kDosOk);
   ASSERT_EQ(file.Create("C:\\FOREIGN.TXT"), kDosOk) << "truncates the host file, no twin";
-  file.Close();
+  EXPECT_EQ(file.Close(), kDosOk);
   EXPECT_EQ(Slurp(C("Foreign.Txt")), "");
   EXPECT_FALSE(std::filesystem::exists(C("foreign.txt")));
   std::vector<std::string> names = List("C:\\*.*", 0);

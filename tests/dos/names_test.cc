@@ -160,7 +160,7 @@ TEST_F(DosNames, NonAsciiNamesRoundTrip) {
   EXPECT_EQ(List("C:\\*.TXT", 0), (std::vector<std::string>{"\xDC" "BER.TXT"}));  // ÜBER.TXT
   DosFile file;
   ASSERT_EQ(file.Create("C:\\\xE9t\xE9.txt"), kDosOk);  // été.txt in ANSI
-  file.Close();
+  EXPECT_EQ(file.Close(), kDosOk);
   EXPECT_TRUE(std::filesystem::exists(C("\xC3\xA9t\xC3\xA9.txt")));
   EXPECT_EQ(List("C:\\\xC9*.*", 0), (std::vector<std::string>{"\xC9T\xC9.TXT"}));
 }
@@ -168,7 +168,7 @@ TEST_F(DosNames, NonAsciiNamesRoundTrip) {
 TEST_F(DosNames, NewEntriesFollowTheMachineCase) {
   DosFile file;
   ASSERT_EQ(file.Create("C:\\NEWFILE.TXT"), kDosOk);
-  file.Close();
+  EXPECT_EQ(file.Close(), kDosOk);
   EXPECT_TRUE(std::filesystem::exists(C("newfile.txt")));
   config_.lower_case_names = false;
   Install();

@@ -87,9 +87,9 @@ class DosQuickLookup : public DosTest {
     ClearDirTableCache();
     result = DosChDir(path);
     std::string current;
-    DosGetCurDir(3, current);
+    EXPECT_EQ(DosGetCurDir(3, current), kDosOk);
     out << "; cd " << result << " " << current;
-    DosChDir("C:\\");
+    EXPECT_EQ(DosChDir("C:\\"), kDosOk);
     return out.str();
   }
 

@@ -26,7 +26,7 @@ class LoadMachineTest : public ::testing::Test {
   }
   std::string CurrentDos() {
     std::string dir;
-    DosGetCurDir(0, dir);
+    EXPECT_EQ(DosGetCurDir(0, dir), kDosOk);
     return dir;
   }
   TempMachine machine;
