@@ -45,3 +45,18 @@ std::optional<DirPlace> AliasDirPlace(const std::string& spec, const WordList& w
   place.header = "Directory of " + place.pattern;
   return place;
 }
+
+std::optional<DirPlace> DirectoryPartAliasPlace(const std::string& spec,
+                                                std::string_view settings_path) {
+  std::string target = ReadSetting(DirectoryPart(spec), settings_path);
+  if (!DirectoryExists(target) || DosChDir(target) != kDosOk) return std::nullopt;
+  return DirPlaceOf(CurrentDirectory(), FileNamePart(spec));
+}
+
+DirPlace WholeDirectoryPlace(const std::string& directory) {
+  DirPlace place;
+  place.directory = directory;
+  place.pattern = Limit(AddBackslash(directory) + "*.*", kCommandLineMax);
+  place.header = "Directory of " + place.pattern;
+  return place;
+}

@@ -26,3 +26,10 @@ DirPlace DirPlaceOf(const std::string& directory, std::string mask);
 // alias or its directory does not exist. The header has no leading blank.
 std::optional<DirPlace> AliasDirPlace(const std::string& spec, const WordList& words,
                                       std::string_view settings_path);
+// The spec's directory part taken as a directory alias of `settings_path`: changes into
+// the alias's directory and keeps the spec's name part as the mask. Nothing when there
+// is no such alias or its directory cannot be entered.
+std::optional<DirPlace> DirectoryPartAliasPlace(const std::string& spec,
+                                                std::string_view settings_path);
+// All of `directory` ("*.*"); the header has no leading blank.
+DirPlace WholeDirectoryPlace(const std::string& directory);

@@ -20,11 +20,11 @@ std::string MarkedNameColumn(std::string_view name_column) {
   return marked;
 }
 
-std::string DirSortKey(DirOrder order, const DirFileColumns& c) {
+std::string DirSortKey(DirOrder order, const DirFileColumns& c, size_t line_max) {
   std::string key;
   switch (order) {
     case DirOrder::kName:
-      return DirListingLine(c.name, c.attribute, c.size, c.stamp);
+      return DirListingLine(c.name, c.attribute, c.size, c.stamp, line_max);
     case DirOrder::kSize:
       // A full " <HRSA>" column takes one more blank and its size column one
       // character less, so such a file sorts as if ten times bigger.
@@ -44,6 +44,6 @@ std::string DirSortKey(DirOrder order, const DirFileColumns& c) {
             StampNumber(c.stamp);
       break;
   }
-  LimitInPlace(key, kDirLineMax);
+  LimitInPlace(key, line_max);
   return key;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/dir_columns.h"
+
 enum class DirOrder { kName, kSize, kDate, kExtension };
 
 struct DirFileColumns {
@@ -18,5 +20,7 @@ struct DirFileColumns {
 
 // The name column with every blank after its first character turned into "?".
 std::string MarkedNameColumn(std::string_view name_column);
-// The key of `order`, cut to 49 characters. The name order's key is the listing line.
-std::string DirSortKey(DirOrder order, const DirFileColumns& columns);
+// The key of `order`, cut to the listing's line length. The name order's key is the
+// listing line.
+std::string DirSortKey(DirOrder order, const DirFileColumns& columns,
+                       size_t line_max = kDirLineMax);

@@ -1,60 +1,63 @@
 #include "commands/dir_tables.h"
 
-#include <algorithm>
 #include <new>
+#include <stdexcept>
 
-#include "commands/dir_columns.h"
-#include "commands/dir_sort_keys.h"
-#include "foundation/text.h"
+namespace {
 
-bool ReserveDirTables(DirTables& tables) {
-  try {
-    tables.directories.reserve(kDirDirectoryTableCapacity);
-    tables.files.reserve(kDirFileTableCapacity);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
-}
-
-void AddDirEntry(DirTables& tables, const SearchRec& entry, const DirSwitches& switches) {
-  ++tables.entries;
-  const bool directory = (entry.attr & kAttrDirectory) != 0;
-  DirFileColumns columns;
-  columns.name = DirNameColumn(entry.name, switches.lower);
-  columns.attribute = DirAttributeColumn(entry.attr);
-  columns.size = DirSizeColumn(entry.size, directory);
-  columns.stamp = entry.time;
-  DirItem item;
-  if (directory) {
-    ++tables.directory_count;
-    item.text = switches.wide
-                    ? DirWideItem(entry.name, true)
-                    : DirListingLine(columns.name, columns.attribute, columns.size, entry.time);
-    item.key = item.text;
-    if (tables.directories.size() < kDirDirectoryTableCapacity) {
-      tables.directories.push_back(std::move(item));
+void AddDirEntry(DirTables& tables, const SearchRec& found) {
+  if (found.attr & kAttrVolumeId) return;
+  DirEntry entry{found.name, found.size, found.time, found.attr};
+  if (entry.IsDirectory()) {  // a directory has no size of its own
+    entry.size = 0;
+    if (++tables.found.directories <= tables.room.directories) {
+      tables.directories.push_back(std::move(entry));
     }
     return;
   }
-  ++tables.file_count;
   tables.total_size += static_cast<int64_t>(entry.size);
-  if (tables.files.size() >= kDirFileTableCapacity) return;
-  if (switches.wide) {
-    item.text = DirWideItem(entry.name, false);
-    item.key = item.text;
-  } else {
-    columns.extension = ExtensionPart(entry.name);
-    item.text = DirListingLine(columns.name, columns.attribute, columns.size, entry.time);
-    item.key = DirSortKey(OrderOf(switches), columns);
-  }
-  tables.files.push_back(std::move(item));
+  if (++tables.found.files <= tables.room.files) tables.files.push_back(std::move(entry));
 }
 
-void SortDirTables(DirTables& tables) {
-  // std::string compares bytes as unsigned characters, and a text that is the start
-  // of a longer one comes first: the order DOS listings have always had.
-  const auto by_key = [](const DirItem& a, const DirItem& b) { return a.key < b.key; };
-  std::sort(tables.directories.begin(), tables.directories.end(), by_key);
-  std::sort(tables.files.begin(), tables.files.end(), by_key);
+}  // namespace
+
+bool TakeDirTables(DirTables& tables, DirCounts room) {
+  try {
+    tables.directories.reserve(room.directories);
+    tables.files.reserve(room.files);
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  tables.room = room;
+  return true;
+}
+
+DirCounts CountDirEntries(std::string_view pattern) {
+  DirCounts counts;
+  SearchRec entry;
+  for (int rc = DosFindFirst(pattern, kDirSearchMask, entry); rc == kDosOk;
+       rc = DosFindNext(entry)) {
+    if (entry.attr & kAttrVolumeId) continue;
+    if (entry.attr & kAttrDirectory) {
+      ++counts.directories;
+    } else {
+      ++counts.files;
+    }
+  }
+  return counts;
+}
+
+void CollectDirEntries(DirTables& tables, SearchRec& entry) {
+  int rc = kDosOk;
+  do {
+    AddDirEntry(tables, entry);
+    rc = DosFindNext(entry);
+  } while (rc == kDosOk);
+}
+
+void FillDirTables(DirTables& tables, std::string_view pattern) {
+  SearchRec entry;
+  if (DosFindFirst(pattern, kDirSearchMask, entry) == kDosOk) CollectDirEntries(tables, entry);
 }

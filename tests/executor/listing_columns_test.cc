@@ -1,5 +1,5 @@
 // The executor's listing columns and window.
-#include "executor/listing_columns.h"
+#include "executor/listing_window.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +28,15 @@ TEST(ListingSizeColumnTest, Table) {
       {5'000'000'000ULL, false, "4882812k  "},
   };
   for (const SizeCase& c : cases) {
-    EXPECT_EQ(ListingSizeColumn(c.size, c.directory), c.column) << c.size;
+    EXPECT_EQ(DirKilobyteSizeColumn(c.size, c.directory), c.column) << c.size;
   }
 }
 
 TEST(ListingLineTest, CutToFortySixCharacters) {
   const uint32_t stamp = PackDosDateTime(2024, 3, 7, 14, 5, 30);
   const std::string line =
-      ListingLine(DirNameColumn("README.TXT", false), DirAttributeColumn(kAttrArchive),
-                  ListingSizeColumn(2048, false), stamp);
+      DirListingLine(DirNameColumn("README.TXT", false), DirAttributeColumn(kAttrArchive),
+                     DirKilobyteSizeColumn(2048, false), stamp, kDirShortLineMax);
   EXPECT_EQ(line, " README.TXT   <A>        2k  07/03/2024  14:05");
   EXPECT_EQ(line.size(), 46u);
 }
