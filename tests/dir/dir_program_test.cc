@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "commands/dir_output.h"
+#include "commands/dir_request.h"
+#include "commands/dir_variant.h"
 #include "commands/file_commands.h"
+#include "foundation/guards.h"
 #include "foundation/console.h"
 #include "tests/support/recording_program.h"
 #include "tests/tree/machine_fixture.h"
@@ -68,6 +72,129 @@ TEST_F(DirProgramTest, ProblemsAreReportsOfTheProgram) {
               ElementsAre(RecordedReport{ReportId::kDirCannotBeFound, "C:\\NOWHERE\\*.TXT", ""},
                           RecordedReport{ReportId::kDirCannotFind, "NOTHING.XYZ", ""}));
   EXPECT_EQ(program_.text, "");
+}
+
+// The executor's variant of the same listing, through the same recording program.
+class DirExecutorVariantTest : public DirProgramTest {
+ protected:
+  void BeforeLoad() override { drive_e_ = machine_.AddDrive('E'); }
+
+  DirRequest Prepare(const std::string& argument, const DirVariant& variant = kExecutorDir) {
+    CurrentDirectoryGuard guard;
+    DirRequest request = PrepareDirListing(program_, argument, variant, guard);
+    EXPECT_EQ(program_.wait_cursor_depth, 0) << argument;
+    return request;
+  }
+  std::string drive_e_;
+};
+
+TEST_F(DirExecutorVariantTest, WindowTextHasNoHeaderAndTheExecutorsSummary) {
+  const DirRequest request = Prepare("C:\\W");
+  ASSERT_EQ(request.next, DirRequest::Next::kList);
+  // Two passes: the tables were taken for exactly what the first one counted.
+  EXPECT_EQ(request.listing.tables.room.directories, 3u);
+  EXPECT_EQ(request.listing.tables.room.files, 2u);
+  EXPECT_EQ(request.listing.header, " Directory of C:\\W\\*.*");
+  EXPECT_TRUE(WriteDirListingToConsole(program_, request.listing, kExecutorDir.format,
+                                       kExecutorDir.output, 20));
+  const std::vector<std::string> lines = Lines(program_.text);
+  ASSERT_EQ(lines.size(), 8u) << program_.text;
+  EXPECT_EQ(lines[2], " SUB          <DIR>      0k  02/01/1999  03:04");
+  EXPECT_EQ(lines[3], " B.DAT        <A>        1k  31/12/2001  00:00");
+  EXPECT_EQ(lines[4], " README.TXT   <A>        1k  07/03/1993  14:05");
+  EXPECT_EQ(lines[5], "     5 file(s)     1236      bytes");
+  EXPECT_THAT(lines[6], ::testing::EndsWith(" bytes free"));
+  EXPECT_EQ(lines[7], "");
+  EXPECT_TRUE(program_.reports.empty());
+}
+
+TEST_F(DirExecutorVariantTest, PagePromptOfTheExecutorAndEscape) {
+  const DirRequest request = Prepare("C:\\W");
+  ASSERT_EQ(request.next, DirRequest::Next::kList);
+  program_.keys = "\r";  // then ESC
+  EXPECT_FALSE(WriteDirListingToConsole(program_, request.listing, kExecutorDir.format,
+                                        kExecutorDir.output, 2));
+  const std::vector<std::string> lines = Lines(program_.text);
+  ASSERT_EQ(lines.size(), 6u) << program_.text;
+  EXPECT_THAT(lines[0], ::testing::StartsWith(" .            <DIR>      0k  "));
+  EXPECT_THAT(lines[1], ::testing::StartsWith(" ..           <DIR>      0k  "));
+  EXPECT_EQ(lines[2], "Press ENTER to continue or ESC to CLOSE ... ");
+  EXPECT_EQ(lines[3], " SUB          <DIR>      0k  02/01/1999  03:04");
+  EXPECT_EQ(lines[4], " B.DAT        <A>        1k  31/12/2001  00:00");
+  EXPECT_EQ(lines[5], "Press ENTER to continue or ESC to CLOSE ... ");
+}
+
+TEST_F(DirExecutorVariantTest, ListingFileOfTheExecutor) {
+  ASSERT_EQ(DosCreateVolumeLabel(3, "WORKDISK"), kDosOk);
+  const DirRequest request = Prepare("C:\\W /OS > C:\\LIST.TXT");
+  ASSERT_EQ(request.next, DirRequest::Next::kList);
+  ASSERT_EQ(request.output_file.value_or(""), "C:\\LIST.TXT");
+  WriteDirListingToFile(program_, request.listing, kExecutorDir.format, kExecutorDir.output,
+                        *request.output_file);
+  const std::string text = ReadHostFile(Host("list.txt"));
+  EXPECT_THAT(text, ::testing::StartsWith(
+                        "DIRECTORY OF  Directory of C:\\W\\*.*\r\n\r\n"
+                        " .            <DIR>      0k  "));
+  EXPECT_THAT(text, ::testing::HasSubstr(
+                        " SUB          <DIR>      0k  02/01/1999  03:04\r\n"
+                        " B.DAT        <A>        1k  31/12/2001  00:00\r\n"
+                        " README.TXT   <A>        1k  07/03/1993  14:05\r\n"
+                        "5 files, occupying 1236 bytes.\r\n\r\n"));
+  EXPECT_THAT(text, ::testing::EndsWith(" bytes free on drive C\r\nVolume label is \"WORKDISK\"\r\n"));
+  EXPECT_TRUE(program_.reports.empty());
+}
+
+TEST_F(DirExecutorVariantTest, AliasEntriesInBothPrograms) {
+  MakeFile("NUV/NUV.INI", "[DIRECTORIES]\nPLACE=C:\\W\\SUB\n");
+  MakeFile("w/sub/inner.txt", "1");
+  // The whole spec as an alias: the header has no leading blank.
+  for (const DirVariant* variant : {&kShellDir, &kExecutorDir}) {
+    const DirRequest whole = Prepare("PLACE", *variant);
+    ASSERT_EQ(whole.next, DirRequest::Next::kList);
+    EXPECT_EQ(whole.listing.header, "Directory of C:\\W\\SUB\\*.*");
+    ASSERT_EQ(whole.listing.tables.files.size(), 1u);
+    EXPECT_EQ(whole.listing.tables.files[0].name, "INNER.TXT");
+    EXPECT_EQ(CurrentDirectory(), "C:\\");
+  }
+  // A directory part that cannot be entered is an alias in the executor only.
+  const DirRequest part = Prepare("PLACE\\*.TXT");
+  ASSERT_EQ(part.next, DirRequest::Next::kList);
+  EXPECT_EQ(part.listing.header, " Directory of C:\\W\\SUB\\*.TXT");
+  EXPECT_EQ(part.listing.tables.Entries(), 1u);
+  EXPECT_EQ(Prepare("PLACE\\*.TXT", kShellDir).next, DirRequest::Next::kDone);
+  EXPECT_THAT(program_.reports,
+              ElementsAre(RecordedReport{ReportId::kDirCannotBeFound, "PLACE\\*.TXT", ""}));
+}
+
+TEST_F(DirExecutorVariantTest, EmptyRootIsListedWholeByTheExecutorAndReportedByTheShell) {
+  const DirRequest listed = Prepare("E:\\");
+  ASSERT_EQ(listed.next, DirRequest::Next::kList);
+  EXPECT_EQ(listed.listing.header, "Directory of E:\\*.*");
+  EXPECT_EQ(listed.listing.tables.Entries(), 0u);
+  EXPECT_TRUE(program_.reports.empty());
+  EXPECT_EQ(Prepare("E:\\", kShellDir).next, DirRequest::Next::kDone);
+  EXPECT_THAT(program_.reports,
+              ElementsAre(RecordedReport{ReportId::kDirEmptyDirectory, "E:\\", ""}));
+}
+
+TEST_F(DirExecutorVariantTest, MoreThanItSortsAsksAndYesKeepsEveryEntry) {
+  DirVariant few = kExecutorDir;
+  few.format.sorted = {512, 1};
+  program_.answers = {false, true};
+  EXPECT_EQ(Prepare("C:\\W", few).next, DirRequest::Next::kRefused);
+  const DirRequest request = Prepare("C:\\W", few);
+  ASSERT_EQ(request.next, DirRequest::Next::kList);
+  EXPECT_EQ(request.listing.tables.files.size(), 2u);  // stored, one of them sorted
+  EXPECT_THAT(program_.reports, ElementsAre(RecordedReport{ReportId::kDirTooManyFiles, "", ""},
+                                            RecordedReport{ReportId::kDirTooManyFiles, "", ""}));
+  EXPECT_EQ(CurrentDirectory(), "C:\\");
+}
+
+TEST_F(DirExecutorVariantTest, NoWideFormatInTheExecutor) {
+  program_.settings.WideListing = true;
+  const DirRequest request = Prepare("C:\\W /W");
+  ASSERT_EQ(request.next, DirRequest::Next::kList);
+  EXPECT_FALSE(request.listing.switches.wide);
 }
 
 }  // namespace
