@@ -1,6 +1,8 @@
 // DIR of a 1,300-file directory into a listing file, against `ls -l` of the same
 // directory into a file, measured in one run. Prints the median time of each, the
-// ratio, and the peak memory of this process and of the ls runs.
+// ratio, and the peak memory of this process and of the ls runs; and where DIR's time
+// goes: one search of the directory alone, the formatting of the lines alone, and the
+// executor's variant of the listing (two searches, kilobytes) into a file.
 //
 //   build/dir_listing_bench [rounds]
 #include <spawn.h>
@@ -18,8 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/dir_format.h"
+#include "commands/dir_output.h"
+#include "commands/dir_request.h"
+#include "commands/dir_tables.h"
+#include "commands/dir_variant.h"
 #include "commands/file_commands.h"
 #include "foundation/console.h"
+#include "foundation/guards.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "shell/shell_program.h"
@@ -82,14 +90,45 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kFiles; ++i) {
     std::ofstream(host_dir + "/file" + std::to_string(1000 + i) + ".txt") << std::string(i % 977, 'x');
   }
-  DosChDir("C:\\");
+  if (DosChDir("C:\\") != kDosOk) return 1;
 
-  std::vector<double> dir_seconds, ls_seconds;
+  std::vector<double> dir_seconds, ls_seconds, search_seconds, format_seconds, executor_seconds;
   const std::string ls_output = prefix + "/ls.txt";
+  DirTables tables;
+  if (!TakeDirTables(tables, {512, kFiles + 2})) return 1;
+  FillDirTables(tables, "C:\\BENCH\\*.*");
+  // Each listing and each ls writes a new file: rewriting the last round's file would
+  // wait for the file system to write that one out first.
+  const auto fresh = [](const char* name) {
+    static_cast<void>(DosErase(name));  // the first round finds none
+  };
   for (int round = 0; round < rounds; ++round) {
+    fresh("C:\\LIST.TXT");
+    fresh("C:\\LIST3.TXT");
+    fs::remove(ls_output);
     auto start = Clock::now();
     ListDirectory(program, "C:\\BENCH > C:\\LIST.TXT");
     dir_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    ConsoleTakeTranscript();
+    start = Clock::now();
+    const DirCounts counts = CountDirEntries("C:\\BENCH\\*.*");
+    search_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    if (counts.files != kFiles) return 1;
+    start = Clock::now();
+    const DirLines lines = FormatDirTables(tables, kShellDirFormat, DirSwitches{});
+    format_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    if (lines.files.size() != kFiles) return 1;
+    start = Clock::now();
+    {
+      CurrentDirectoryGuard guard;
+      const DirRequest request =
+          PrepareDirListing(program, "C:\\BENCH > C:\\LIST3.TXT", kExecutorDir, guard);
+      if (request.next != DirRequest::Next::kList) return 1;
+      guard.Restore();
+      WriteDirListingToFile(program, request.listing, kExecutorDir.format, kExecutorDir.output,
+                            "C:\\LIST3.TXT");
+    }
+    executor_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     ConsoleTakeTranscript();
     start = Clock::now();
     if (!RunProgram({"ls", "-l", host_dir}, ls_output)) {
@@ -133,6 +172,10 @@ int main(int argc, char** argv) {
   std::printf("DIR > file  median    %.3f ms  (listing %ju bytes)\n", dir_median * 1e3, listing_size);
   std::printf("ls -l > file median   %.3f ms\n", ls_median * 1e3);
   std::printf("ratio DIR / ls        %.2f (limit 2.00)\n", dir_median / ls_median);
+  std::printf("  of which one search of the directory %.3f ms, the lines formatted %.3f ms\n",
+              Median(search_seconds) * 1e3, Median(format_seconds) * 1e3);
+  std::printf("executor's DIR > file %.3f ms (two searches; ratio to ls %.2f)\n",
+              Median(executor_seconds) * 1e3, Median(executor_seconds) / ls_median);
   if (!shell_seconds.empty()) {
     std::printf("hoxnuv start + DIR + end median %.3f ms (ratio to ls %.2f)\n",
                 Median(shell_seconds) * 1e3, Median(shell_seconds) / ls_median);
