@@ -24,12 +24,6 @@ bool SkipToSection(TextFileReader& file, std::string_view header, size_t line_ma
   return false;
 }
 
-// The key of an alias entry: the text before its first "=", not trimmed.
-std::string_view EntryKey(std::string_view entry) {
-  const size_t equals = entry.find('=');
-  return equals == std::string_view::npos ? std::string_view() : entry.substr(0, equals);
-}
-
 // ALIAS looks for the settings file again: it may have been created since start-up.
 void RelocateSettingsFile() {
   ShellState& shell = Shell();
@@ -80,16 +74,6 @@ void LoadCommandAliases() {
     if (line.front() == '[') break;
     table.push_back(line);
   }
-}
-
-std::string LookUpCommandAlias(std::string_view name) {
-  const std::string wanted = UpperCase(Trim(Limit(name, kCommandLineMax)));
-  for (const std::string& entry : Shell().CommandAliasTable) {
-    const size_t equals = entry.find('=');
-    if (equals == std::string::npos || equals == 0) continue;
-    if (EntryKey(entry) == wanted) return entry.substr(equals + 1);
-  }
-  return {};
 }
 
 void DefineCommandAlias(std::string_view argument) {

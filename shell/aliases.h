@@ -7,8 +7,6 @@
 
 // Fills the alias table from the [COMMANDS] section: at most 30 entries.
 void LoadCommandAliases();
-// The command text of the alias `name`, or "".
-std::string LookUpCommandAlias(std::string_view name);
 // NEWCOMMAND <alias> <command>; NEWCOMMAND <alias> NIL deletes it from the file.
 void DefineCommandAlias(std::string_view argument);
 // LISTCOMMANDS: the first 20 aliases.

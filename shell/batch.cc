@@ -5,13 +5,11 @@
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
-#include "foundation/words.h"
 #include "shell/dispatcher.h"
 #include "commands/program_launch.h"
 #include "shell/shell_limits.h"
 #include "shell/shell_state.h"
 #include "shell/text_file.h"
-#include "shell/typed_line.h"
 #include "shell/verb_table.h"
 
 namespace {
@@ -25,57 +23,15 @@ class BatchRunningScope {
   BatchRunningScope& operator=(const BatchRunningScope&) = delete;
 };
 
-struct BatchCommand {
-  std::string line;
-  std::string typed;
-};
-
 void Dispatch(const BatchCommand& command) {
   Shell().TypedLine = command.typed;
   DispatchCommand(command.line);
 }
 
-// Substituted command lines are cut like every command line.
-BatchCommand Substituted(BatchCommand command) {
-  LimitInPlace(command.line, kCommandLineMax);
-  LimitInPlace(command.typed, kCommandLineMax);
-  return command;
-}
-
-void Append(BatchCommand& command, std::string_view upper, std::string_view typed) {
-  command.line += " ";
-  command.line += upper;
-  command.typed += " ";
-  command.typed += typed;
-}
-
-// The command a batch line gives, parameters substituted. %1 counts only as the second
-// word, %2 only as the third, %3 only as the fourth.
-BatchCommand ExpandLine(const std::string& line, bool with_parameters,
-                        const BatchParameters& parameters) {
-  const WordList words = SplitWords(line);
-  if (words.Count() < 2) return {line, line};
-  const WordList typed = TypedWords(line, words);
-
-  if (!with_parameters) {
-    BatchCommand command{words.Word(1), typed.Word(1)};
-    for (size_t i = 2; i <= words.Count(); ++i) {
-      if (words.Word(i).front() != '%') Append(command, words.Word(i), typed.Word(i));
-    }
-    return Substituted(command);
-  }
-
-  const std::string program = FindProgram(words.Word(1), IsCommandVerb);
-  if (program.empty() && words.Word(2) != "%1") return {line, line};
-  BatchCommand command = program.empty() ? BatchCommand{words.Word(1), typed.Word(1)}
-                                         : BatchCommand{program, program};
-  const char* const markers[] = {"%1", "%2", "%3"};
-  for (size_t i = 0; i < 3; ++i) {
-    if (words.Word(i + 2) == markers[i]) {
-      Append(command, parameters.values[i], parameters.typed[i]);
-    }
-  }
-  return Substituted(command);
+// Word 1 of a batch line is a program as the launcher finds one: a host program
+// named like a command verb only with its extension or a path.
+std::string FindBatchProgram(const std::string& word) {
+  return FindProgram(word, IsCommandVerb);
 }
 
 }  // namespace
@@ -108,6 +64,6 @@ void RunBatchFile(std::string_view file_name, bool with_parameters,
   }
   for (const std::string& batch_line : lines) {
     if (batch_line.empty()) continue;  // a line of blanks still runs
-    Dispatch(ExpandLine(batch_line, with_parameters, parameters));
+    Dispatch(SubstituteParameters(batch_line, with_parameters, parameters, FindBatchProgram));
   }
 }

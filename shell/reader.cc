@@ -1,104 +1,66 @@
 #include "shell/reader.h"
 
-#include <cstdint>
 #include <string>
 
 #include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
-#include "shell/aliases.h"
+#include "shell/alias_expansion.h"
 #include "shell/batch.h"
 #include "shell/dispatcher.h"
 #include "shell/history.h"
 #include "shell/line_editor.h"
 #include "shell/prompt.h"
+#include "shell/reader_line.h"
+#include "shell/recall_forms.h"
 #include "shell/shell_limits.h"
 #include "shell/shell_state.h"
-#include "shell/typed_line.h"
 
 namespace {
 
-// A line on its way through the reader: upper-cased for the commands, and as typed
-// for the programs that care about case.
-struct ReaderLine {
-  std::string line;
-  std::string typed;
+// The recall forms' questions and echoes, at the console.
+class ConsoleRecallDialogue final : public RecallDialogue {
+ public:
+  void ShowRepeated(std::string_view entry) override {
+    // The recalled command takes the row where "!!" was echoed.
+    ConsoleGotoXY(1, ConsoleWhereY() - 1);
+    ConsoleClearToEol();
+    ConsoleWriteLine(UpperCase(entry));
+  }
+  std::optional<std::string> AskEntryNumber() override {
+    if (!ShowHistory()) return std::nullopt;
+    ConsoleWrite("History Line Number (0 = Quit): ");
+    return ConsoleReadLine(kCommandLineMax + 2);
+  }
+  void ShowChosen(std::string_view entry) override { ConsoleWriteLine(UpperCase(entry)); }
+  std::string EditEntry(std::string_view entry) override {
+    std::string line(entry);
+    EditLine(PromptText(), line);
+    return line;
+  }
 };
-
-// The history entry `number` (1..20) or "" when the number is out of range.
-std::string HistoryEntry(int number) {
-  if (number < 1 || number > static_cast<int>(kHistorySize)) return {};
-  return Shell().HistoryList[static_cast<size_t>(number - 1)];
-}
-
-// The history menu of "!" and "!N": the number typed after the list, or 0.
-int AskHistoryNumber() {
-  if (!ShowHistory()) return 0;
-  ConsoleWrite("History Line Number (0 = Quit): ");
-  const std::string answer = ConsoleReadLine(kCommandLineMax + 2);
-  uint8_t number = 0;
-  int position = 0;
-  if (!TextToByte(answer, number, position)) return 0;
-  if (number > kHistorySize) return 0;
-  return number;
-}
 
 // Resolves the recall forms. Returns false when the call ends here.
 bool ResolveHistory(ReaderLine& current) {
   ShellState& shell = Shell();
-  if (current.line == "*") current.line = "!-1";
+  ConsoleRecallDialogue dialogue;
   // The history keeps the case in which lines were typed (host programs care) and
   // shows them in upper case, as the commands read them.
-  if (current.line != "!!" && current.line.front() != '!') {
-    RememberLine(current.typed);
-    return true;
-  }
-  if (current.line == "!!") {
-    const std::string& newest = shell.HistoryList[0];
-    if (Trim(newest).empty()) return false;
-    // Show the recalled command where "!!" was echoed.
-    ConsoleGotoXY(1, ConsoleWhereY() - 1);
-    ConsoleClearToEol();
-    ConsoleWriteLine(UpperCase(newest));
-    current.line = UpperCase(Trim(newest));
-    current.typed = Trim(newest);
-    return true;
-  }
-
-  std::string result;
-  if (current.line.size() < 3) {
-    const int number = AskHistoryNumber();
-    if (number == 0) return false;
-    result = HistoryEntry(number);
-    ConsoleWriteLine(UpperCase(result));
-  } else {
-    uint8_t number = 0;
-    int position = 0;
-    if (!TextToByte(current.line.substr(2), number, position)) return false;
-    result = HistoryEntry(number);
-    if (Trim(result).empty()) return false;
-    EditLine(PromptText(), result);
-  }
-  if (Trim(result).empty()) return false;
-  shell.RawLine = result;
-  current.line = UpperCase(Trim(result));
-  current.typed = Trim(result);
-  if (current.line.front() == '!') return false;
-  RememberLine(current.typed);
+  RecallResult recall = ResolveRecall(current, shell.HistoryList, dialogue);
+  if (recall.raw_line) shell.RawLine = *recall.raw_line;
+  if (!recall.run) return false;
+  current = std::move(recall.current);
   return true;
 }
 
 // Replaces a command alias by its command and shows the expanded line in place of the
 // echoed one.
 void ExpandAlias(ReaderLine& current, const std::string& directory) {
-  std::string verb, rest, typed_verb, typed_rest;
-  SplitVerb(current.line, verb, rest);
-  const std::string command = LookUpCommandAlias(verb);
-  if (Trim(command).empty()) return;
-  SplitVerbKeepCase(current.typed, typed_verb, typed_rest);
-  current.line = Limit(command + " " + rest, kCommandLineMax);
-  current.typed = Limit(command + " " + typed_rest, kCommandLineMax);
+  std::optional<ReaderLine> expanded =
+      ExpandCommandAlias(Shell().CommandAliasTable, current);
+  if (!expanded) return;
+  current = std::move(*expanded);
 
   const std::string& prompt = Shell().Prompt;
   const size_t column =
@@ -146,7 +108,6 @@ void ProcessCommandLine(std::string_view given) {
   ExpandAlias(current, directory);
 
   const WordList words = SplitWords(current.line);
-  const WordList typed_words = TypedWords(current.typed, words);
   // An alias used without arguments leaves a blank behind its command.
   std::string name = Trim(current.line);
   bool with_parameters = false;
@@ -154,10 +115,7 @@ void ProcessCommandLine(std::string_view given) {
   if (words.Count() > 1) {
     name = words.Word(1);
     with_parameters = true;
-    for (size_t i = 0; i < parameters.values.size(); ++i) {
-      parameters.values[i] = Limit(words.Word(i + 2), kBatchParameterMax);
-      parameters.typed[i] = Limit(typed_words.Word(i + 2), kBatchParameterMax);
-    }
+    parameters = BatchParametersOf(words, current.typed);
   }
   const std::string batch_file = FindBatchFile(name);
   if (!batch_file.empty()) {

@@ -18,3 +18,5 @@ inline constexpr size_t kAliasListLineMax = 128;
 inline constexpr size_t kListedAliasCount = 20;
 inline constexpr size_t kDesktopRecordSize = 80;
 inline constexpr size_t kDesktopTextMax = 79;
+inline constexpr size_t kHistorySize = 20;          // entries of the command history
+inline constexpr size_t kCommandAliasCapacity = 30;  // entries of the command alias table

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "commands/program_interface.h"
+#include "shell/shell_limits.h"
 
-inline constexpr size_t kHistorySize = 20;
-inline constexpr size_t kCommandAliasCapacity = 30;
 inline constexpr size_t kStartupCommandCount = 4;
 
 // The console window; the shell has exactly one.

@@ -5,12 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/words.h"
-
-// The words of `typed` in their own case, matched word for word with `upper` (the
-// same line upper-cased); when the two do not pair up, the upper-case words.
-WordList TypedWords(std::string_view typed, const WordList& upper);
-
 // The rest of the dispatched `line` in the case of the shell's TypedLine when the two
 // are the same line; else `rest` unchanged.
 std::string TypedRestOf(std::string_view line, std::string_view rest);
