@@ -1,5 +1,7 @@
 #include "shell/batch_parameters.h"
 
+#include <vector>
+
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "shell/shell_limits.h"
@@ -18,6 +20,21 @@ void Append(BatchCommand& command, std::string_view upper, std::string_view type
   command.line += upper;
   command.typed += " ";
   command.typed += typed;
+}
+
+// Every word of a batch line's first 79 characters in its own case: blanks and NUL
+// separate them as for the WordList, whose 20 words would cut a longer line short.
+std::vector<std::string> AllWords(std::string_view line) {
+  line = line.substr(0, kCommandLineMax);
+  std::vector<std::string> words;
+  size_t start = 0;
+  for (size_t i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && line[i] != ' ' && line[i] != '\0') continue;
+    std::string word = Trim(line.substr(start, i - start));
+    if (!word.empty()) words.push_back(std::move(word));
+    start = i + 1;
+  }
+  return words;
 }
 
 }  // namespace
@@ -48,16 +65,17 @@ BatchCommand SubstituteParameters(std::string_view line, bool with_parameters,
   const std::string as_read(line);
   const WordList words = SplitWords(line);
   if (words.Count() < 2) return {as_read, as_read};
-  const WordList typed = TypedWords(line, words);
 
   if (!with_parameters) {
-    BatchCommand command{words.Word(1), typed.Word(1)};
-    for (size_t i = 2; i <= words.Count(); ++i) {
-      if (words.Word(i).front() != '%') Append(command, words.Word(i), typed.Word(i));
+    const std::vector<std::string> all = AllWords(line);
+    BatchCommand command{UpperCase(all[0]), all[0]};
+    for (size_t i = 1; i < all.size(); ++i) {
+      if (all[i].front() != '%') Append(command, UpperCase(all[i]), all[i]);
     }
     return Substituted(command);
   }
 
+  const WordList typed = TypedWords(line, words);
   const std::string program = find_program(words.Word(1));
   if (program.empty() && words.Word(2) != "%1") return {as_read, as_read};
   BatchCommand command = program.empty() ? BatchCommand{words.Word(1), typed.Word(1)}
