@@ -14,6 +14,14 @@ std::string_view EntryKey(std::string_view entry) {
 
 }  // namespace
 
+bool TakeAliasLine(std::vector<std::string>& table, std::string_view line) {
+  std::string entry = UpperCase(Trim(Limit(line, kCommandLineMax)));
+  if (entry.empty() || entry.front() == '#' || entry.front() == ';') return true;
+  if (entry.front() == '[') return false;
+  table.push_back(std::move(entry));
+  return true;
+}
+
 std::string LookUpCommandAlias(std::span<const std::string> table, std::string_view name) {
   const std::string wanted = UpperCase(Trim(Limit(name, kCommandLineMax)));
   for (const std::string& entry : table) {

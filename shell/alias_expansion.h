@@ -6,8 +6,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/reader_line.h"
+
+// Takes one line of the [COMMANDS] section into `table`, upper-cased and trimmed: an
+// empty line and a comment (first character "#" or ";") are skipped. False when the
+// line begins the next section ("["), which ends the aliases; the caller stops at 30
+// entries.
+[[nodiscard]] bool TakeAliasLine(std::vector<std::string>& table, std::string_view line);
 
 // The command text of the alias `name` (upper-cased and trimmed first), or "". The
 // key of an entry is its text before the first "=", not trimmed (an entry "CT =X" does

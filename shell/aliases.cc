@@ -8,6 +8,7 @@
 #include "foundation/text.h"
 #include "foundation/words.h"
 #include "platform/windows.h"
+#include "shell/alias_expansion.h"
 #include "shell/shell_limits.h"
 #include "shell/shell_state.h"
 #include "shell/text_file.h"
@@ -69,10 +70,7 @@ void LoadCommandAliases() {
   if (!SkipToSection(file, "[COMMANDS]", kCommandLineMax)) return;
   std::string line;
   while (table.size() < kCommandAliasCapacity && file.ReadLine(line, kCommandLineMax)) {
-    line = UpperCase(Trim(line));
-    if (line.empty() || line.front() == '#' || line.front() == ';') continue;
-    if (line.front() == '[') break;
-    table.push_back(line);
+    if (!TakeAliasLine(table, line)) break;
   }
 }
 

@@ -2,7 +2,10 @@
 // stated count or word length; a word holds no separator and no blank at either end;
 // the words and the verb with its rest, put back together, hold every character of
 // the line that is not a blank or control character, in order (nothing lost or
-// invented, within the part of the line the splitter reads).
+// invented, within the part of the line the splitter reads); and where the rules give
+// the line back exactly (a trimmed line, one blank between words, no control
+// character, within the word count), the words joined by blanks are the line.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -27,10 +30,28 @@ std::string Visible(std::string_view text) {
   return out;
 }
 
-std::string Joined(const std::vector<std::string>& words) {
+std::string Joined(const std::vector<std::string>& words, std::string_view separator = "") {
   std::string out;
-  for (const std::string& w : words) out += w;
+  for (const std::string& w : words) {
+    if (!out.empty()) out += separator;
+    out += w;
+  }
   return out;
+}
+
+// A line the splitters give back exactly: trimmed, one blank between its words, no
+// control character (NUL included).
+bool PlainLine(std::string_view text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) < 32) return false;
+    if (text[i] == ' ' && text[i - 1] == ' ') return false;
+  }
+  return true;
+}
+
+size_t WordCount(std::string_view plain) {
+  return static_cast<size_t>(std::count(plain.begin(), plain.end(), ' ')) + 1;
 }
 
 void CheckWord(std::string_view word, size_t max) {
@@ -51,6 +72,7 @@ void CheckVerb(std::string_view text) {
   std::string keep_verb, keep_rest;
   SplitVerbKeepCase(text, keep_verb, keep_rest);
   Check(UpperCase(keep_verb) == verb && UpperCase(keep_rest) == rest);
+  if (PlainLine(read)) Check(verb + (rest.empty() ? "" : " " + rest) == UpperCase(read));
 }
 
 void CheckWords(std::string_view text) {
@@ -71,6 +93,15 @@ void CheckWords(std::string_view text) {
   const std::vector<std::string> kept = SplitWordsKeepCase(text);
   Check(kept.size() <= kWordListCapacity);
   for (const std::string& w : kept) CheckWord(w, kWordMax);
+
+  if (PlainLine(read) && WordCount(read) <= kWordListCapacity) {
+    Check(Joined(list.words, " ") == UpperCase(read));
+    Check(Joined(kept, " ") == read);
+  }
+  const std::string_view wide = text.substr(0, kScratchMax);
+  if (PlainLine(wide) && WordCount(wide) <= 10 &&
+      std::ranges::all_of(upper, [](const std::string& w) { return w.size() < kCommandLineMax; }))
+    Check(Joined(upper, " ") == UpperCase(wide));
 }
 
 }  // namespace
