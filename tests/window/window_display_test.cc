@@ -42,11 +42,13 @@ class WindowDisplayTest : public testing::Test {
     WriteHostFile(machine_.DriveC() + "/nuv.ini", kSettings);
   }
 
-  // Starts `argv` in the window display.
-  void Start(const std::vector<std::string>& argv) {
+  // Starts `argv` in the window display, with `extra_env` added to its environment.
+  void Start(const std::vector<std::string>& argv,
+             const std::map<std::string, std::string>& extra_env = {}) {
     std::map<std::string, std::string> env = server_->Env();
     env["NUV_DISPLAY"] = "window";
     env["NUV_PREFIX"] = machine_.prefix();
+    for (const auto& [name, value] : extra_env) env[name] = value;
     shell_ = std::make_unique<Program>(argv, env, machine_.DriveC(), Log());
     ASSERT_TRUE(shell_->started());
   }
@@ -59,15 +61,11 @@ class WindowDisplayTest : public testing::Test {
            (HostPathExists(Log()) ? ReadHostFile(Log()) : std::string());
   }
 
-  // Starts hoxnuv in the window display and waits for its window. On a heavily loaded
-  // machine the X server now and then refuses a new connection; the program then
-  // takes the plain display and ends at once, and is started again.
-  void StartShell() {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      Start({NUV_HOXNUV_PATH});
-      window_ = server_->WaitForWindow("HOX", [&] { return shell_->Wait(0) >= 0; });
-      if (!window_.empty() || shell_->Wait(0) < 0) break;
-    }
+  // Starts hoxnuv in the window display and waits for its window; a program that ends
+  // instead (it could not open its window) fails the test at once with what it said.
+  void StartShell(const std::map<std::string, std::string>& extra_env = {}) {
+    Start({NUV_HOXNUV_PATH}, extra_env);
+    window_ = server_->WaitForWindow("HOX", [&] { return shell_->Wait(0) >= 0; });
     ASSERT_FALSE(window_.empty()) << "no console window appeared; " << Report();
   }
 
@@ -251,14 +249,8 @@ TEST_F(WindowDisplayTest, HostProgramsRunInATerminalEmulatorOrIntoTheConsole) {
   for (const Case& c : {Case{true}, Case{false}}) {
     SCOPED_TRACE(c.with_emulator ? "with xterm" : "without an emulator");
     if (c.with_emulator && !xsession::OnPath("xterm")) continue;
-    std::map<std::string, std::string> env = server_->Env();
-    env["NUV_DISPLAY"] = "window";
-    env["NUV_PREFIX"] = machine_.prefix();
-    env["PATH"] = machine_.DriveC() + "/bin" + (c.with_emulator ? ":/usr/bin:/bin" : "");
-    shell_ = std::make_unique<Program>(std::vector<std::string>{NUV_HOXNUV_PATH}, env,
-                                       machine_.DriveC(), Log());
-    window_ = server_->WaitForWindow("HOX");
-    ASSERT_FALSE(window_.empty()) << Report();
+    ASSERT_NO_FATAL_FAILURE(StartShell(
+        {{"PATH", machine_.DriveC() + "/bin" + (c.with_emulator ? ":/usr/bin:/bin" : "")}}));
     Picture picture;
     int top = -1;
     ASSERT_TRUE(PromptShown(picture, top)) << Report();

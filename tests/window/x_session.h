@@ -281,9 +281,12 @@ class XServer {
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     // -displayfd: the server picks a free display number and writes it to the pipe
-    // (whose write end the server inherits).
+    // (whose write end the server inherits). -noreset: by default the server resets
+    // each time its last client leaves (a program ended by the test, a finished
+    // xdotool), and a program connecting during that reset is refused and cannot
+    // open its window.
     pid_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                  "-nolisten", "tcp"},
+                  "-nolisten", "tcp", "-noreset"},
                  {}, -1);
     close(fds[1]);
     std::string number;
