@@ -17,40 +17,75 @@ std::string ManyAliases(int count) {
   return text + "[directories]\nW=C:\\WINDOWS\n";
 }
 
+// "A1=SAY 1" .. as lines, the first `count` aliases of ManyAliases.
+std::string AliasLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "A" + std::to_string(i) + "=SAY " + std::to_string(i) + "\n";
+  return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CommandAliases, AliasTest,
     testing::Values(
         Scenario{"NewCommandDefinesAndExpands", Lines({"newcommand p pwd", "p"}),
-                 {"New Command Alias:\n", "\"P\" = \"PWD\"", "p\nPWD \n",
-                  "Current Directory = C:\\WORK"}},
+                 {{"newcommand p pwd", "New Command Alias:\n\"P\" = \"PWD\"\n\n"},
+                  {"p", "PWD \nCurrent Directory = C:\\WORK\n\n"}}},
         Scenario{"AliasKeepsTheRestOfTheLine", Lines({"newcommand s say", "s hi there"}),
-                 {"\"S\" = \"SAY\"", "SAY HI THERE\n", "| HI THERE"}},
+                 {{"newcommand s say", "New Command Alias:\n\"S\" = \"SAY\"\n\n"},
+                  {"s hi there",
+                   "SAY HI THERE\n" +
+                   SayBox("HI THERE") + "\n"}}},
         Scenario{"AliasWithBlanksInTheCommand", Lines({"newcommand hw say hello world", "hw"}),
-                 {"\"HW\" = \"SAY HELLO WORLD\"", "| HELLO WORLD"}},
+                 {{"newcommand hw say hello world",
+                   "New Command Alias:\n"
+                   "\"HW\" = \"SAY HELLO WORLD\"\n"
+                   "\n"},
+                  {"hw",
+                   "SAY HELLO WORLD \n" +
+                   SayBox("HELLO WORLD") + "\n"}}},
         Scenario{"NewCommandWithoutCommandShowsSyntax", Lines({"newcommand ct"}),
-                 {"\"NewCommand\"\n", "Syntax = NewCommand <Alias>  <Command>\n",
-                  "e.g.     NewCommand CT COPYTREE\n"}},
+                 {{"newcommand ct",
+                   "\"NewCommand\"\n"
+                   "Syntax = NewCommand <Alias>  <Command>\n"
+                   "e.g.     NewCommand CT COPYTREE\n"
+                   "\n"}}},
         Scenario{"ExpansionIsOneStep", Lines({"newcommand a1 b1", "newcommand b1 pwd", "a1"}),
-                 {"\"B1\"\n", "This command cannot be found"},
+                 {{"newcommand a1 b1", "New Command Alias:\n\"A1\" = \"B1\"\n\n"},
+                  {"newcommand b1 pwd", "New Command Alias:\n\"B1\" = \"PWD\"\n\n"},
+                  {"a1", "B1 \n\a\"B1\"\nThis command cannot be found\n\n"}},
                  {"Current Directory"}},
         Scenario{"NilRemovesFromTheFileOnly", Lines({"newcommand p pwd", "newcommand p nil", "p"}),
-                 {"Current Directory"}},
+                 {{"newcommand p pwd", "New Command Alias:\n\"P\" = \"PWD\"\n\n"},
+                  {"newcommand p nil", "\n"},
+                  {"p", "PWD \nCurrent Directory = C:\\WORK\n\n"}}},
         Scenario{"ListWithoutAliases", Lines({"listcommands"}),
-                 {"Attention\n", "There are no command aliases."}},
+                 {{"listcommands", "Attention\nThere are no command aliases.\n\n"}}},
         Scenario{"ThirtyFiveAliasesLoadThirty", Lines({"a30", "a31", "listcommands"}),
-                 {"| 30", "\"A31\"", "This command cannot be found",
-                  "The First 20 Command Aliases\n", "A1=SAY 1\n", "A20=SAY 20\n"},
+                 {{"a30",
+                   "SAY 30 \n" +
+                   SayBox("30") + "\n"},
+                  {"a31", "\a\"A31\"\nThis command cannot be found\n\n"},
+                  {"listcommands", "The First 20 Command Aliases\n" + AliasLines(20) + "\n\n"}},
                  {"A21=SAY 21", "CT=COPYTREE", "# NOTE"},
                  [](ShellMachine& m) { m.WriteSettings(ManyAliases(35)); }},
         Scenario{"CommentedAliasIsIgnored", Lines({"ct"}),
-                 {"\"CT\"", "This command cannot be found"}, {},
+                 {{"ct", "\a\"CT\"\nThis command cannot be found\n\n"}}, {},
                  [](ShellMachine& m) { m.WriteSettings(ManyAliases(2)); }},
         Scenario{"BlankBeforeEqualsIsPartOfTheName", Lines({"ct"}),
-                 {"\"CT\"", "This command cannot be found"}, {},
+                 {{"ct", "\a\"CT\"\nThis command cannot be found\n\n"}}, {},
                  [](ShellMachine& m) { m.WriteSettings("[COMMANDS]\nCT =PWD\n"); }},
-        Scenario{"LowerCaseSectionIsFound", Lines({"ct"}), {"Current Directory"}, {},
+        Scenario{"LowerCaseSectionIsFound", Lines({"ct"}),
+                 {{"ct", "PWD \nCurrent Directory = C:\\WORK\n\n"}}, {},
                  [](ShellMachine& m) { m.WriteSettings("[commands]\nct=pwd\n"); }},
-        Scenario{"AliasNamingABatchFile", Lines({"b", "b x"}), {"b\n", "| FROM T", "b x\n", "| FROM T", "| X"},
+        Scenario{"AliasNamingABatchFile", Lines({"b", "b x"}),
+                 {{"b",
+                   "T \n" +
+                   SayBox("FROM T") +
+                   SayBox(" Ha!!! You entered no User Message, Sir/Madam.") + "\n"},
+                  {"b x",
+                   "T X\n" +
+                   SayBox("FROM T") +
+                   SayBox("X") + "\n"}},
                  {"cannot be found"},
                  [](ShellMachine& m) {
                    m.WriteSettings("[COMMANDS]\nB=T\n");
@@ -62,18 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
     DirectoryAliases, AliasTest,
     testing::Values(
         Scenario{"AliasStoresTheFullPath", Lines({"alias w \\windows", "cd w", "pwd"}),
-                 {"New Directory Alias in NUV.INI\n", "W=C:\\WINDOWS\n",
-                  "Current Directory = C:\\WINDOWS"},
+                 {{"alias w \\windows", "New Directory Alias in NUV.INI\nW=C:\\WINDOWS\n\n"},
+                  {"cd w", "\n"},
+                  {"pwd", "Current Directory = C:\\WINDOWS\n\n"}},
                  {"does not yet exist"}},
         Scenario{"AliasToAMissingDirectory", Lines({"alias x c:\\nowhere"}),
-                 {"X=C:\\NOWHERE\n", "The alias directory does not yet exist!"}},
+                 {{"alias x c:\\nowhere",
+                   "New Directory Alias in NUV.INI\n"
+                   "X=C:\\NOWHERE\n"
+                   "The alias directory does not yet exist!\n"
+                   "\n"}}},
         Scenario{"AliasNilDeletes", Lines({"alias w \\windows", "alias w nil", "cd w"}),
-                 {"\"W\"\n", "This directory alias has been deleted!",
-                  "The above directory cannot be found!"}},
+                 {{"alias w \\windows", "New Directory Alias in NUV.INI\nW=C:\\WINDOWS\n\n"},
+                  {"alias w nil", "\"W\"\nThis directory alias has been deleted!\n\n"},
+                  {"cd w", "\a\"W\"\nThe above directory cannot be found!\n\n"}}},
         Scenario{"AliasWithoutDirectoryShowsSyntax", Lines({"alias w"}),
-                 {"\a", "Directory Aliases\n", "Syntax = ALIAS <Title> <Directory Name>"}},
+                 {{"alias w",
+                   "\aDirectory Aliases\n"
+                   "Syntax = ALIAS <Title> <Directory Name>\n"
+                   "\n"}}},
         Scenario{"AliasListsTheDirectorySection", Lines({"alias"}),
-                 {"THE FIRST 20 ALIASES\n", "   1. W=C:\\WINDOWS\n"}, {},
+                 {{"alias", "\nTHE FIRST 20 ALIASES\n   1. W=C:\\WINDOWS\n\n\n"}}, {},
                  [](ShellMachine& m) { m.WriteSettings(ManyAliases(3)); }}),
     ScenarioName);
 

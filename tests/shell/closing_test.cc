@@ -16,28 +16,43 @@ INSTANTIATE_TEST_SUITE_P(
     Closing, ClosingTest,
     testing::Values(
         Scenario{"HaltAnsweredNo", Lines({"halt"}) + "n" + Lines({"pwd"}),
-                 {"\a", "BOX EXIT Windows! [stop] system-modal",
-                  "|  I will now CLOSE this session! Is this what you want? ", "No",
-                  "Current Directory"}},
+                 {{"halt",
+                   "\a.-- BOX EXIT Windows! [stop] system-modal\n"
+                   "|  I will now CLOSE this session! Is this what you want? \n"
+                   "'-- Yes/No -> No\n"
+                   "\n"
+                   "\n"},
+                  {"pwd", "Current Directory = C:\\WORK\n\n"}}},
         Scenario{"RestartAnsweredNo", Lines({"win"}) + "n" + Lines({"pwd"}),
-                 {"BOX  Restart Windows!  [stop] system-modal",
-                  "|  I will now shut down this Windows Session and then \n"
-                  "|  Restart Windows again. Is this what you want? \n",
-                  "No",
-                  "Current Directory"}},
+                 {{"win",
+                   "\a.-- BOX  Restart Windows!  [stop] system-modal\n"
+                   "|  I will now shut down this Windows Session and then \n"
+                   "|  Restart Windows again. Is this what you want? \n"
+                   "'-- Yes/No -> No\n"
+                   "\n"
+                   "\n"},
+                  {"pwd", "Current Directory = C:\\WORK\n\n"}}},
         Scenario{"RestartNeedsWindows31", Lines({"restart"}),
-                 {"\"RESTART\"\n", " The above command is not valid \n",
-                  "   for this version of Windows. \n"},
+                 {{"restart",
+                   "\"RESTART\"\n"
+                   " The above command is not valid \n"
+                   "   for this version of Windows. \n"
+                   "\n"}},
                  {"BOX"},
                  [](ShellMachine& m) {
                    m.machine().AppendPlatformIni("[windows]\nversion=3.0\n");
                  }},
         Scenario{"RealModeWarnsAndGoesOn", Lines({"pwd"}),
-                 {"BOX ATTENTION! [none] system-modal",
-                  "| NUV requires Standard or Enhanced Mode Windows", "Current Directory"},
+                 {{"",
+                   "\a.-- BOX ATTENTION! [none] system-modal\n"
+                   "| NUV requires Standard or Enhanced Mode Windows\n"
+                   "'-- OK -> OK\n"
+                   "\n"},
+                  {"pwd", "Current Directory = C:\\WORK\n\n"}},
                  {},
                  [](ShellMachine& m) { m.machine().AppendPlatformIni("[windows]\nmode=real\n"); }},
-        Scenario{"StandardModeIsFine", Lines({"pwd"}), {"Current Directory"}, {"ATTENTION!"},
+        Scenario{"StandardModeIsFine", Lines({"pwd"}),
+                 {{"pwd", "Current Directory = C:\\WORK\n\n"}}, {"ATTENTION!"},
                  [](ShellMachine& m) {
                    m.machine().AppendPlatformIni("[windows]\nmode=standard\n");
                  }}),
@@ -88,7 +103,10 @@ TEST(Closing, ExitAsOrdinaryProgramEndsOnlyTheShell) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"exit"}) + "y" + Lines({"pwd"}));
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_THAT(run.output, testing::HasSubstr("BOX EXIT HOXNUV [stop] system-modal"));
+  ExpectBlocks(run.output, {{"exit",
+                             "\a.-- BOX EXIT HOXNUV [stop] system-modal\n"
+                             "|  I will now EXIT HOXNUV. Is this what you want? \n"
+                             "'-- Yes/No -> Yes\n"}});
   EXPECT_EQ(run.output.find("Current Directory"), std::string::npos);
 }
 
@@ -126,7 +144,8 @@ TEST(Desktop, RestoredAtStartByTheFirstWindowsShell) {
   const ProgramRun run = machine.Run(Lines({"pwd"}));
   EXPECT_TRUE(AppearsSoon(machine.C("normal.ran")));
   EXPECT_TRUE(AppearsSoon(machine.C("small.ran")));
-  EXPECT_THAT(run.output, testing::HasSubstr("Current Directory"));
+  ExpectBlocks(run.output, {{"", "\n" + SayBox("FIRST") + "\n"},
+                            {"pwd", "Current Directory = C:\\WORK\n\n"}});
   EXPECT_EQ(run.output.find("MISSING"), std::string::npos) << run.output;
 }
 
@@ -137,7 +156,12 @@ TEST(Desktop, SavedAtExitWithTheProgramsStillRunning) {
   machine.WriteSettings("[NUV]\nSAVE-DESKTOP=1\nSTARTUP1=say first\n");
   machine.WriteScript("BIN/sleeper", MarkerScript(machine.C("sleeper.ran"), 20));
   const ProgramRun run = machine.Run("pwd\r" + Lines({"exit"}) + "y");
-  EXPECT_THAT(run.output, testing::HasSubstr("BOX EXIT Windows [stop] system-modal"));
+  ExpectBlocks(run.output, {{"", "\n" + SayBox("FIRST") + "\n"},
+                            {"pwd", "Current Directory = C:\\WORK\n\n"},
+                            {"exit",
+                             "\a.-- BOX EXIT Windows [stop] system-modal\n"
+                             "| I will now CLOSE this session! Is this what you want? \n"
+                             "'-- Yes/No -> Yes\n"}});
   EXPECT_TRUE(HostPathExists(machine.C("sleeper.ran")));
   // A new file gets a lower-case host name.
   const std::string desktop = ReadHostFile(machine.C("WINDOWS/nuv.dsk"));

@@ -19,76 +19,154 @@ INSTANTIATE_TEST_SUITE_P(
     SpecialForms, DispatcherTest,
     testing::Values(
         Scenario{"ExitWithAnArgumentIsAProgramName", Lines({"exit all"}),
-                 {"\"EXIT\"\n", "This command cannot be found"},
+                 {{"exit all", "\a\"EXIT\"\nThis command cannot be found\n\n"}},
                  {"BOX EXIT"}},
         Scenario{"ExitAsksAndNoGoesOn", Lines({"exit"}) + "n" + Lines({"pwd"}),
-                 {"\a", "BOX EXIT HOXNUV", " I will now EXIT HOXNUV. Is this what you want? ",
-                  "Current Directory"}},
-        Scenario{"QuitIsExit", Lines({"quit"}) + "n", {"BOX EXIT HOXNUV"}},
+                 {{"exit",
+                   "\a.-- BOX EXIT HOXNUV [stop] system-modal\n"
+                   "|  I will now EXIT HOXNUV. Is this what you want? \n"
+                   "'-- Yes/No -> No\n"
+                   "\n"
+                   "\n"},
+                  {"pwd", "Current Directory = C:\\WORK\n\n"}}},
+        Scenario{"QuitIsExit", Lines({"quit"}) + "n",
+                 {{"quit",
+                   "\a.-- BOX EXIT HOXNUV [stop] system-modal\n"
+                   "|  I will now EXIT HOXNUV. Is this what you want? \n"
+                   "'-- Yes/No -> No\n"
+                   "\n"
+                   "\n"}}},
         Scenario{"SayHello", Lines({"say hello"}),
-                 {"BOX ** USER MESSAGE BOX ** [stop]", "| HELLO"}},
+                 {{"say hello",
+                   SayBox("HELLO") + "\n"}}},
         Scenario{"SayNothing", Lines({"say"}),
-                 {"|  Ha!!! You entered no User Message, Sir/Madam."}},
+                 {{"say",
+                   SayBox(" Ha!!! You entered no User Message, Sir/Madam.") + "\n"}}},
         Scenario{"CdToADirectoryAlias", Lines({"cd temp", "pwd"}),
-                 {"Current Directory = C:\\TMP"}, {"cannot be found"}, MakeTemp},
+                 {{"cd temp", "\n"},
+                  {"pwd", "Current Directory = C:\\TMP\n\n"}}, {"cannot be found"}, MakeTemp},
         Scenario{"CdToAnAliasThatGoesNowhere", Lines({"cd bad", "pwd"}),
-                 {"\"C:\\NOWHERE\"", "Directory Path cannot be found!",
-                  "Current Directory = C:\\WORK"},
+                 {{"cd bad", "\a\"C:\\NOWHERE\"\nDirectory Path cannot be found!\n\n"},
+                  {"pwd", "Current Directory = C:\\WORK\n\n"}},
                  {}, MakeTemp},
         Scenario{"CdToNothingKnown", Lines({"cd nothing"}),
-                 {"\"NOTHING\"", "The above directory cannot be found!"}},
+                 {{"cd nothing", "\a\"NOTHING\"\nThe above directory cannot be found!\n\n"}}},
         Scenario{"CdAlone", Lines({"cd"}),
-                 {"\"CD\"", "No Directory Path is Specified!"}},
+                 {{"cd", "\a\"CD\"\nNo Directory Path is Specified!\n\n"}}},
         Scenario{"CdJoinedWithBackslash", Lines({"cd\\tmp", "pwd"}),
-                 {"Current Directory = C:\\TMP"}, {}, MakeTemp},
-        Scenario{"CdDotDot", Lines({"cd ..", "pwd"}), {"Current Directory = C:\\\n"}},
-        Scenario{"DriveChange", Lines({"c:\\", "pwd"}), {"Current Directory = C:\\\n"}},
+                 {{"cd\\tmp", "\n"},
+                  {"pwd", "Current Directory = C:\\TMP\n\n"}}, {}, MakeTemp},
+        Scenario{"CdDotDot", Lines({"cd ..", "pwd"}),
+                 {{"cd ..", "\n"},
+                  {"pwd", "Current Directory = C:\\\n\n"}}},
+        Scenario{"DriveChange", Lines({"c:\\", "pwd"}),
+                 {{"c:\\", "\n"},
+                  {"pwd", "Current Directory = C:\\\n\n"}}},
         Scenario{"DriveThatDoesNotExist", Lines({"q:", "pwd"}),
-                 {"\a", "Current Directory = C:\\WORK"}},
+                 {{"q:", "\a\n"},
+                  {"pwd", "Current Directory = C:\\WORK\n\n"}}},
         Scenario{"HomeIsTheShellsDirectory", Lines({"home", "pwd"}),
-                 {"Current Directory = C:\\NUV"}},
+                 {{"home", "\n"},
+                  {"pwd", "Current Directory = C:\\NUV\n\n"}}},
         Scenario{"MakeAndRemoveDirectory", Lines({"md newdir", "cd newdir", "pwd", "cd ..",
                                                   "rd newdir", "cd newdir"}),
-                 {"Current Directory = C:\\WORK\\NEWDIR",
-                  "The above directory cannot be found!"}},
-        Scenario{"RdOfNothingBeeps", Lines({"rd nothing"}), {"\a"}},
+                 {{"md newdir", "\n"},
+                  {"cd newdir", "\n"},
+                  {"pwd", "Current Directory = C:\\WORK\\NEWDIR\n\n"},
+                  {"cd ..", "\n"},
+                  {"rd newdir", "\n"},
+                  {"cd newdir", "\a\"NEWDIR\"\nThe above directory cannot be found!\n\n", 2}}},
+        Scenario{"RdOfNothingBeeps", Lines({"rd nothing"}), {{"rd nothing", "\a\n"}}},
         Scenario{"UnknownVerb", Lines({"frobnicate"}),
-                 {"\a", "\"FROBNICATE\"\n", "This command cannot be found"}},
+                 {{"frobnicate", "\a\"FROBNICATE\"\nThis command cannot be found\n\n"}}},
         Scenario{"ExtensionThatIsNoProgram", Lines({"foo.txt"}),
-                 {"\"FOO.TXT\"\n", "This command cannot be found"}},
-        Scenario{"OnlyBlanks", Lines({"     ", "history"}), {"   1. HISTORY"}, {"   2."}}),
+                 {{"foo.txt", "\a\"FOO.TXT\"\nThis command cannot be found\n\n"}}},
+        Scenario{"OnlyBlanks", Lines({"     ", "history"}),
+                 {{"     ", "\n"},
+                  {"history", "\nCOMMAND LINE HISTORY\n   1. HISTORY\n\n"}}, {"   2."}}),
     ScenarioName);
 
 INSTANTIATE_TEST_SUITE_P(
     SimpleCommands, DispatcherTest,
     testing::Values(
         Scenario{"DirHelp", Lines({"dir /?"}),
-                 {"Displays a list of files and subdirectories in a directory.\n\n",
-                  "DIR [drive:][path][filename] [/O[[:]sortorder]] [/S] [/L]\n\n",
-                  "[drive:][path][filename]\n",
-                  "      Specifies drive, directory, and/or files to list.\n",
-                  "        E  By extension       D  By date & time (earliest first)\n",
-                  "/L    Uses lowercase.\n"}},
-        Scenario{"PathShowsTheSearchPath", Lines({"path"}), {"PATH = "}},
-        Scenario{"Pwd", Lines({"pwd"}), {"Current Directory = C:\\WORK\n"}},
+                 {{"dir /?",
+                   "Displays a list of files and subdirectories in a directory.\n"
+                   "\n"
+                   "DIR [drive:][path][filename] [/O[[:]sortorder]] [/S] [/L]\n"
+                   "\n"
+                   "[drive:][path][filename]\n"
+                   "      Specifies drive, directory, and/or files to list.\n"
+                   "/W    Uses wide list format.\n"
+                   "/O    List by files in sorted order.\n"
+                   "sortorder\n"
+                   "        N  By name (default)  S  By size (smallest first)\n"
+                   "        E  By extension       D  By date & time (earliest first)\n"
+                   "/S    Displays files in specified directory and all subdirectories.\n"
+                   "/L    Uses lowercase.\n"
+                   "\n"}}},
+        Scenario{"PathShowsTheSearchPath", Lines({"path"}),
+                 {{"path", "PATH = Z:\\USR\\BIN;Z:\\BIN\n\n"}}, {},
+                 [](ShellMachine& m) { m.env["PATH"] = "/usr/bin:/bin"; }},
+        Scenario{"Pwd", Lines({"pwd"}), {{"pwd", "Current Directory = C:\\WORK\n\n"}}},
         Scenario{"SystemCommandsHaveHandlers",
                  Lines({"mem", "ver", "settime 10:00:00", "time"}) + "n",
-                 {" Windows 3.10 running in Enhanced Mode under DOS 6.22",
-                  "BOX HOXNUV", "Current Time is 10:00:"},
+                 {{"mem",
+                   " Windows 3.10 running in Enhanced Mode under DOS 6.22\n"
+                   " Free Windows System Resources = <...>%\n"
+                   " Free Windows System Memory    = <...>K\n"
+                   " Total DOS Conventional Memory = 640K\n"
+                   " Free  DOS Conventional Memory = 580K\n"
+                   " Total Extended Memory in DOS  =<...>K\n"
+                   "\n"
+                   "\n"},
+                  {"ver",
+                   ".-- BOX HOXNUV [none]\n"
+                   "| NUV  v6.30  - \"HOX\" Edition\n"
+                   "| \n"
+                   "| Windows 3.10 running in Enhanced Mode\n"
+                   "| DOS 6.22\n"
+                   "'-- OK -> OK\n"
+                   "\n"},
+                  {"settime 10:00:00", "\n"},
+                  {"time",
+                   "Current Date is <...>\n"
+                   "Current Time is 10:00:<...> am\n"
+                   "Change? : [T]ime   [D]ate    [N]either  : \n"
+                   "\n"}},
                  {"not available yet"}},
         Scenario{"Swearing", Lines({"damn"}),
-                 {"\a", "BOX  NAUGHTY YOU!!! [exclamation]", "|  STOP swearing please.",
-                  "|   Say you're sorry ...!!"}},
+                 {{"damn",
+                   "\a.-- BOX  NAUGHTY YOU!!! [exclamation]\n"
+                   "|  STOP swearing please.\n"
+                   "|   Say you're sorry ...!!\n"
+                   "'-- OK -> OK\n"
+                   "\n"}}},
         Scenario{"Praise", Lines({"god"}),
-                 {"BOX \"GOD\" [exclamation]", "| I LOVE HIM! He rules OK."}},
+                 {{"god",
+                   "\a.-- BOX \"GOD\" [exclamation]\n"
+                   "| I LOVE HIM! He rules OK.\n"
+                   "'-- OK -> OK\n"
+                   "\n"}}},
         Scenario{"PlayWithoutFile", Lines({"play"}),
-                 {"\a", "BOX PLAY [exclamation]", "|  Syntax = ", "|  PLAY <soundfile>"}},
+                 {{"play",
+                   "\a.-- BOX PLAY [exclamation]\n"
+                   "|  Syntax = \n"
+                   "|  PLAY <soundfile>\n"
+                   "'-- OK -> OK\n"
+                   "\n"}}},
         Scenario{"PlayMissingFile", Lines({"sound nothing.wav"}),
-                 {"BOX ERROR [exclamation]", "|  I cannot find NOTHING.WAV"}},
+                 {{"sound nothing.wav",
+                   "\a.-- BOX ERROR [exclamation]\n"
+                   "|  I cannot find NOTHING.WAV\n"
+                   "'-- OK -> OK\n"
+                   "\n"}}},
         Scenario{"ListAfterClear", Lines({"pwd", "clear", "list"}),
-                 {"COMMAND LINE HISTORY", "   1. LIST\n"},
+                 {{"pwd", "Current Directory = C:\\WORK\n\n"},
+                  {"clear", "\n"},
+                  {"list", "\nCOMMAND LINE HISTORY\n   1. LIST\n\n"}},
                  {"2. CLEAR", "PWD\n"}},
-        Scenario{"BeepRingsTheBell", Lines({"beep"}), {"\a"}}),
+        Scenario{"BeepRingsTheBell", Lines({"beep"}), {{"beep", "\a\n"}}}),
     ScenarioName);
 
 // The table itself: one row per command family, tested in order, no verb twice.

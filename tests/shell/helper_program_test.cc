@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Help, QuestionMarkShowsTheHelpIndex) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"?", "pwd"}));
-  EXPECT_TRUE(InOrder(run.output, {"HELP INDEX", "NEWCOMMAND", "Current Directory"}))
-      << run.output;
+  ExpectBlocks(run.output, {{"?", DataFile("NUV.HLP") + "\n"},
+                            {"pwd", "Current Directory = C:\\WORK\n\n"}});
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(Print, DoesNotWaitForThePrintingProgramToEnd) {
 
   const ProgramRun run = machine.Run(Lines({"print a.txt", "say done"}));
   EXPECT_FALSE(run.timed_out) << "the shell waited for the printing program";
-  EXPECT_TRUE(InOrder(run.output, {"1 file(s) copied.", "| DONE"})) << run.output;
+  ExpectBlocks(run.output, {{"print a.txt", "Printing C:\\WORK\\A.TXT...\n1 file(s) copied.\n\n"},
+                            {"say done", SayBox("DONE") + "\n"}});
   for (int i = 0; i < 100 && !HostPathExists(printed); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -93,7 +93,8 @@ TEST(HostProgram, CurrentDirectoryIsTheSameAfterwards) {
   const std::string record = machine.C("record.txt");
   machine.WriteScript("BIN/recorder", RecorderScript(record));
   const ProgramRun run = machine.Run(Lines({"c:\\bin\\recorder", "pwd"}));
-  EXPECT_THAT(run.output, testing::HasSubstr("Current Directory = C:\\WORK\n"));
+  ExpectBlocks(run.output, {{"c:\\bin\\recorder", "\n"},
+                            {"pwd", "Current Directory = C:\\WORK\n\n"}});
 }
 
 class LaunchFailureTest : public testing::TestWithParam<Scenario> {};
@@ -104,19 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, LaunchFailureTest,
     testing::Values(
         Scenario{"ExistsButCannotRun", Lines({"broken"}),
-                 {"\a", "C:\\WORK\\BROKEN.EXE\n", "I am unable to run above command. This \n",
-                  "is probably due to memory allocation by\n",
-                  "Windows. Try Program Managers \"RUN\"."},
+                 {{"broken",
+                   "\aC:\\WORK\\BROKEN.EXE\n"
+                   "I am unable to run above command. This \n"
+                   "is probably due to memory allocation by\n"
+                   "Windows. Try Program Managers \"RUN\".\n"
+                   "\n"}},
                  {},
                  [](ShellMachine& m) {
                    m.WriteScript("WORK/broken", "#!/nonexistent/interpreter\n");
                  }},
-        Scenario{"ComIsTriedBeforeExe", Lines({"foo"}), {"C:\\WORK\\FOO.COM\n"}, {},
+        Scenario{"ComIsTriedBeforeExe", Lines({"foo"}),
+                 {{"foo",
+                   "\aC:\\WORK\\FOO.COM\n"
+                   "I am unable to run above command. This \n"
+                   "is probably due to memory allocation by\n"
+                   "Windows. Try Program Managers \"RUN\".\n"
+                   "\n"}}, {},
                  [](ShellMachine& m) {
                    WriteHostFile(m.C("WORK/FOO.COM"), "\xC3");
                    m.WriteScript("WORK/FOO.EXE", "#!/nonexistent/interpreter\n");
                  }},
-        Scenario{"CurrentDirectoryBeforePath", Lines({"foo"}), {"C:\\WORK\\FOO.EXE\n"},
+        Scenario{"CurrentDirectoryBeforePath", Lines({"foo"}),
+                 {{"foo",
+                   "\aC:\\WORK\\FOO.EXE\n"
+                   "I am unable to run above command. This \n"
+                   "is probably due to memory allocation by\n"
+                   "Windows. Try Program Managers \"RUN\".\n"
+                   "\n"}},
                  {"FOO.COM"},
                  [](ShellMachine& m) {
                    m.WriteScript("WORK/FOO.EXE", "#!/nonexistent/interpreter\n");
@@ -124,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                    m.env["PATH"] = m.C("BIN") + ":/usr/bin:/bin";
                  }},
         Scenario{"NotAProgramKind", Lines({"readme.txt"}),
-                 {"\"README.TXT\"\n", "This command cannot be found"}, {},
+                 {{"readme.txt", "\a\"README.TXT\"\nThis command cannot be found\n\n"}}, {},
                  [](ShellMachine& m) { WriteHostFile(m.C("WORK/README.TXT"), "x"); }},
         Scenario{"BatchFileIsNotAProgram", Lines({"go.cbf x"}),
-                 {"| X"}, {},
+                 {{"go.cbf x", SayBox("X") + "\n"}}, {},
                  [](ShellMachine& m) { WriteHostFile(m.C("WORK/GO.CBF"), "say %1\r\n"); }}),
     ScenarioName);
 

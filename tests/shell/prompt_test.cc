@@ -9,6 +9,7 @@ struct PromptCase {
   std::string setting;  // NUV-PROMPT in [NUV]; "-" for no key at all
   std::string keys;
   std::string shown;    // the text the transcript shows before the typed "pwd"
+  std::string directory = "C:\\WORK";  // the current directory PWD reports
 };
 
 void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.name; }
@@ -20,7 +21,10 @@ TEST_P(PromptTest, Shown) {
   ShellMachine machine;
   if (c.setting != "-") machine.WriteSettings("[NUV]\nNUV-PROMPT=" + c.setting + "\n");
   const ProgramRun run = machine.Run(c.keys + Lines({"pwd"}));
-  EXPECT_THAT(run.output, testing::HasSubstr("\n" + c.shown + "pwd\n")) << run.output;
+  // The last command line, its whole output, and the prompt after it.
+  EXPECT_THAT(run.output, testing::EndsWith("\n" + c.shown + "pwd\nCurrent Directory = " +
+                                            c.directory + "\n\n" + c.shown))
+      << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,14 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"PromptCommandKeepsCase", "-", Lines({"prompt Hello There>"}),
                    "Hello There>"},
         PromptCase{"PromptCommandHash", "-", Lines({"prompt Go#"}), "Go "},
-        PromptCase{"PromptFollowsCd", "-", Lines({"cd \\"}), "C:\\>"}),
+        PromptCase{"PromptFollowsCd", "-", Lines({"cd \\"}), "C:\\>", "C:\\"}),
     CaseName<PromptCase>);
 
 TEST(PromptCommand, WithoutArgumentShowsTheSetting) {
   ShellMachine machine;
   machine.WriteSettings("[NUV]\nNUV-PROMPT=Ready#\n");
   const ProgramRun run = machine.Run(Lines({"prompt"}));
-  EXPECT_TRUE(InOrder(run.output, {"NUV Prompt \n", "NUV PROMPT = Ready#\n"})) << run.output;
+  // The prompt "Ready#" shows as "Ready ": the whole transcript, prompts included.
+  EXPECT_EQ(run.output, "\nReady prompt\nNUV Prompt \nNUV PROMPT = Ready#\n\nReady ");
 }
 
 TEST(PromptCommand, ExitStoresThePromptInTheSettingsFile) {

@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/test_machine.h"
+#include "tests/support/transcript.h"
 
 namespace shell_test {
 
@@ -57,6 +60,18 @@ class ShellMachine {
   TempMachine machine_;
 };
 
+// A file the build put beside the programs (the help text and the like): what the
+// shell shows of it. "" when it is missing, which fails the comparison.
+inline std::string DataFile(const std::string& name) {
+  std::ifstream in(std::string(NUV_DATA_DIR) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The box SAY shows with `text`, as the plain display writes it.
+inline std::string SayBox(const std::string& text) {
+  return ".-- BOX ** USER MESSAGE BOX ** [stop]\n| " + text + "\n'-- OK -> OK\n";
+}
+
 // Keys for a list of typed lines, each ended by Enter.
 inline std::string Lines(const std::vector<std::string>& lines) {
   std::string keys;
@@ -74,23 +89,12 @@ inline int Count(const std::string& text, const std::string& needle) {
   return count;
 }
 
-// True when the texts occur in `text` in this order.
-inline bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
-  size_t at = 0;
-  for (const std::string& part : parts) {
-    at = text.find(part, at);
-    if (at == std::string::npos) return false;
-    at += part.size();
-  }
-  return true;
-}
-
-// One scripted session: what is set up, the keys typed, and what the transcript must
-// show (in this order) and must not show.
+// One scripted session: what is set up, the keys typed, the whole output of each
+// typed line, and what the transcript must not show anywhere.
 struct Scenario {
   std::string name;
   std::string keys;
-  std::vector<std::string> expected;
+  std::vector<ExpectedBlock> blocks;
   std::vector<std::string> absent = {};
   std::function<void(ShellMachine&)> setup = nullptr;
 };
@@ -110,7 +114,8 @@ inline void CheckScenario(const Scenario& scenario) {
   ShellMachine machine;
   if (scenario.setup) scenario.setup(machine);
   const ProgramRun run = machine.Run(scenario.keys);
-  EXPECT_TRUE(InOrder(run.output, scenario.expected)) << run.output << run.errors;
+  ExpectBlocks(run.output, scenario.blocks);
+  EXPECT_EQ(run.errors, "");
   for (const std::string& absent : scenario.absent) {
     EXPECT_EQ(run.output.find(absent), std::string::npos) << absent << "\n" << run.output;
   }

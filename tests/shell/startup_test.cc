@@ -98,6 +98,7 @@ TEST(Startup, SettingsFileInTheCurrentDirectoryWins) {
   WriteHostFile(machine.C("WORK/NUV.INI"), "[NUV]\nNUV-PROMPT=here>\n");
   const ProgramRun run = machine.Run(Lines({"newcommand zz pwd"}));
   EXPECT_THAT(run.output, testing::HasSubstr("\nhere>"));
+  ExpectBlocks(run.output, {{"newcommand zz pwd", "New Command Alias:\n\"ZZ\" = \"PWD\"\n\n"}});
   EXPECT_THAT(ReadHostFile(machine.C("WORK/NUV.INI")), testing::HasSubstr("ZZ=PWD"));
 }
 
@@ -105,6 +106,7 @@ TEST(Startup, WithoutSettingsFileWritesGoBesideTheProgram) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"newcommand zz pwd"}));
   EXPECT_THAT(run.output, testing::HasSubstr("\nC:\\WORK>"));
+  ExpectBlocks(run.output, {{"newcommand zz pwd", "New Command Alias:\n\"ZZ\" = \"PWD\"\n\n"}});
   EXPECT_THAT(ReadHostFile(machine.C("NUV/NUV.INI")), testing::HasSubstr("ZZ=PWD"));
 }
 
@@ -116,11 +118,18 @@ TEST(Startup, FirstWindowsShellRunsTheStartupLines) {
   WriteHostFile(machine.C("WORK/AUTOEXEC.CBF"), "say auto\r\n");
   const ProgramRun run =
       machine.Run(Lines({"history"}), {"say arg one", "/switch", "", "say arg two"});
-  EXPECT_TRUE(InOrder(run.output, {"| AUTO", "| ARG ONE", "| ARG TWO", "| FIRST",
-                                   "| THIRD", "   1. HISTORY", "   2. SAY THIRD",
-                                   "   3. SAY FIRST", "   4. SAY ARG TWO", "   5. SAY ARG ONE",
-                                   "   6. C:\\WORK\\AUTOEXEC.CBF"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"", "\n" + SayBox("AUTO") + "\n" + SayBox("ARG ONE") + "\n" + SayBox("ARG TWO") +
+                         "\n" + SayBox("FIRST") + "\n" + SayBox("THIRD") + "\n"},
+                {"history",
+                 "\nCOMMAND LINE HISTORY\n"
+                 "   1. HISTORY\n"
+                 "   2. SAY THIRD\n"
+                 "   3. SAY FIRST\n"
+                 "   4. SAY ARG TWO\n"
+                 "   5. SAY ARG ONE\n"
+                 "   6. C:\\WORK\\AUTOEXEC.CBF\n"
+                 "\n"}});
   EXPECT_EQ(run.output.find("SWITCH"), std::string::npos);
 }
 
@@ -130,7 +139,11 @@ TEST(Startup, OrdinaryProgramRunsNoStartupLines) {
   machine.WriteSettings("[NUV]\nSTARTUP1=say first\n");
   WriteHostFile(machine.C("WORK/AUTOEXEC.CBF"), "say auto\r\n");
   const ProgramRun run = machine.Run(Lines({"exit"}) + "y", {"say arg"});
-  EXPECT_THAT(run.output, testing::HasSubstr("BOX EXIT HOXNUV"));
+  ExpectBlocks(run.output, {{"", "\n"},
+                            {"exit",
+                             "\a.-- BOX EXIT HOXNUV [stop] system-modal\n"
+                             "|  I will now EXIT HOXNUV. Is this what you want? \n"
+                             "'-- Yes/No -> Yes\n"}});
   for (const char* text : {"| AUTO", "| ARG", "| FIRST"}) {
     EXPECT_EQ(run.output.find(text), std::string::npos) << text;
   }
@@ -197,8 +210,13 @@ TEST(Startup, SecondCopyRunsNoStartupLinesButStillEndsWindows) {
   for (const char* text : {"| AUTO", "| ARG", "| FIRST"}) {
     EXPECT_EQ(run.output.find(text), std::string::npos) << text << run.output;
   }
-  EXPECT_THAT(run.output, testing::HasSubstr("BOX EXIT Windows"));
-  EXPECT_THAT(run.output, testing::HasSubstr("I will now CLOSE this session!"));
+  ExpectBlocks(run.output, {{"", "\n"},
+                            {"exit",
+                             "\a.-- BOX EXIT Windows [stop] system-modal\n"
+                             "| I will now CLOSE this session! Is this what you want? \n"
+                             "'-- Yes/No -> No\n"
+                             "\n"
+                             "\n"}});
 }
 
 // A start directory whose host name holds a backslash is a name that does not fit,
@@ -211,9 +229,15 @@ TEST(Startup, StartDirectoryWithABackslashInItsName) {
   options.input = Lines({"pwd", "dir marker.txt"});
   options.working_directory = machine.C("WORK/back\\slash/Deep");
   const ProgramRun run = RunHoxnuv(machine.machine(), options);
-  EXPECT_THAT(run.output, testing::HasSubstr("Current Directory = C:\\WORK\\"));
-  EXPECT_THAT(run.output, testing::HasSubstr("\\DEEP\n"));
-  EXPECT_THAT(run.output, testing::HasSubstr(" MARKER.TXT "));
+  // The short name made of "back\slash" is whatever the name table gives it.
+  ExpectBlocks(run.output, {{"pwd", "Current Directory = C:\\WORK\\<...>\\DEEP\n\n"},
+                            {"dir marker.txt",
+                             "\n"
+                             " Directory of C:\\WORK\\<...>\\DEEP\\MARKER.TXT\n"
+                             " MARKER.TXT   <A>            1  <...>\n"
+                             "     1 file(s)     1         bytes\n"
+                             "                   <...> bytes free\n"
+                             "\n"}});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct VerbProgramCase {
   std::string name;
   std::vector<std::string> lines;         // typed at the prompt in C:\WORK
   std::string log;                        // what the logging programs wrote
-  std::vector<std::string> expected = {};  // in the transcript, in this order
+  std::vector<ExpectedBlock> blocks;      // the whole output of the typed lines
 };
 
 void PrintTo(const VerbProgramCase& c, std::ostream* out) { *out << c.name; }
@@ -36,23 +36,32 @@ TEST_P(VerbNamedProgramTest, RunsTheCommandUnlessNamedInFull) {
   const ProgramRun run = machine.Run(Lines(c.lines));
   // Started programs run in the foreground: once the shell has ended, they have too.
   EXPECT_EQ(HostPathExists(log) ? ReadHostFile(log) : "", c.log) << run.output;
-  EXPECT_TRUE(InOrder(run.output, c.expected)) << run.output;
+  ExpectBlocks(run.output, c.blocks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VerbNamedProgramTest,
     testing::Values(
         VerbProgramCase{"BareWholeLineVerbWithArguments", {"halt now"}, "",
-                        {"\"HALT\"\n", "This command cannot be found"}},
+                        {{"halt now", "\a\"HALT\"\nThis command cannot be found\n\n"}}},
         VerbProgramCase{"ExitWithArguments", {"exit now"}, "",
-                        {"\"EXIT\"\n", "This command cannot be found"}},
-        VerbProgramCase{"WithItsExtension", {"halt.exe now"}, "halt now\n"},
-        VerbProgramCase{"WithAPath", {"c:\\hostbin\\halt now"}, "halt now\n"},
-        VerbProgramCase{"WithAPathAndExtension", {"c:\\hostbin\\rm.exe -v x"}, "rm -v x\n"},
+                        {{"exit now", "\a\"EXIT\"\nThis command cannot be found\n\n"}}},
+        VerbProgramCase{"WithItsExtension", {"halt.exe now"}, "halt now\n",
+                        {{"halt.exe now", "\n"}}},
+        VerbProgramCase{"WithAPath", {"c:\\hostbin\\halt now"}, "halt now\n",
+                        {{"c:\\hostbin\\halt now", "\n"}}},
+        VerbProgramCase{"WithAPathAndExtension", {"c:\\hostbin\\rm.exe -v x"}, "rm -v x\n",
+                        {{"c:\\hostbin\\rm.exe -v x", "\n"}}},
         VerbProgramCase{"BatchLineDirRunsDir", {"list a.txt"}, "",
-                        {"Directory of C:\\WORK", " A.TXT "}},
+                        {{"list a.txt",
+                          "\n"
+                          " Directory of C:\\WORK\\A.TXT\n"
+                          " A.TXT        <A>            1  <...>\n"
+                          "     1 file(s)     1         bytes\n"
+                          "                   <...> bytes free\n"
+                          "\n"}}},
         VerbProgramCase{"BatchLineWithoutParameters", {"stop"}, "",
-                        {"\"HALT\"\n", "This command cannot be found"}}),
+                        {{"stop", "\a\"HALT\"\nThis command cannot be found\n\n"}}}),
     CaseName<VerbProgramCase>);
 
 // A batch line `RM %1` is DEL with its questions and its checks, not the host's rm.
@@ -66,6 +75,7 @@ TEST(VerbNamedProgram, BatchLineRmIsDel) {
   const ProgramRun run = machine.Run(Lines({"zap a.txt", "y"}));
   EXPECT_FALSE(HostPathExists(log)) << ReadHostFile(log);
   EXPECT_FALSE(HostPathExists(machine.C("WORK/A.TXT"))) << run.output;
+  ExpectBlocks(run.output, {{"zap a.txt", "Delete file(s): \"A.TXT\"\n1 file(s) deleted.\n\n"}});
 }
 
 }  // namespace
