@@ -89,6 +89,17 @@ inline int Count(const std::string& text, const std::string& needle) {
   return count;
 }
 
+// True when the texts occur in `text` in this order.
+inline bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
+  size_t at = 0;
+  for (const std::string& part : parts) {
+    at = text.find(part, at);
+    if (at == std::string::npos) return false;
+    at += part.size();
+  }
+  return true;
+}
+
 // One scripted session: what is set up, the keys typed, the whole output of each
 // typed line, and what the transcript must not show anywhere.
 struct Scenario {
