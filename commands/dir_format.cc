@@ -29,6 +29,19 @@ std::string TextOf(const DirEntry& entry, const DirFormat& format, const DirSwit
   return item;
 }
 
+// The key `entry` is sorted by: its text for a directory or a wide item, the order's
+// key for a file.
+std::string KeyOf(const DirEntry& entry, const DirFormat& format, const DirSwitches& switches) {
+  if (KeyIsText(entry, switches)) return TextOf(entry, format, switches);
+  DirFileColumns columns;
+  AppendDirNameColumn(columns.name, entry.name, switches.lower);
+  AppendDirAttributeColumn(columns.attribute, entry.attr);
+  AppendSizeColumn(columns.size, entry, format);
+  columns.extension = ExtensionPart(entry.name);
+  columns.stamp = entry.stamp;
+  return DirSortKey(OrderOf(switches), columns, format.line_max);
+}
+
 // The first `sorted` entries in the order of their keys, then the rest as found.
 std::vector<std::string> Format(const std::vector<DirEntry>& entries, size_t sorted,
                                 const DirFormat& format, const DirSwitches& switches) {
@@ -36,7 +49,7 @@ std::vector<std::string> Format(const std::vector<DirEntry>& entries, size_t sor
   std::vector<std::pair<std::string, const DirEntry*>> keyed;
   keyed.reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    keyed.emplace_back(DirEntryKey(entries[i], format, switches), &entries[i]);
+    keyed.emplace_back(KeyOf(entries[i], format, switches), &entries[i]);
   }
   // std::string compares bytes as unsigned characters, and a text that is the start
   // of a longer one comes first: the order DOS listings have always had. Keys hold
@@ -66,18 +79,6 @@ std::string DirLine(const DirEntry& entry, const DirFormat& format, bool lower) 
   AppendDirDateTime(line, entry.stamp);
   LimitInPlace(line, format.line_max);
   return line;
-}
-
-std::string DirEntryKey(const DirEntry& entry, const DirFormat& format,
-                        const DirSwitches& switches) {
-  if (KeyIsText(entry, switches)) return TextOf(entry, format, switches);
-  DirFileColumns columns;
-  AppendDirNameColumn(columns.name, entry.name, switches.lower);
-  AppendDirAttributeColumn(columns.attribute, entry.attr);
-  AppendSizeColumn(columns.size, entry, format);
-  columns.extension = ExtensionPart(entry.name);
-  columns.stamp = entry.stamp;
-  return DirSortKey(OrderOf(switches), columns, format.line_max);
 }
 
 DirLines FormatDirTables(const DirTables& tables, const DirFormat& format,

@@ -24,9 +24,6 @@ inline constexpr DirFormat kExecutorDirFormat{kDirShortLineMax, true, {512, 1380
 
 // The listing line of `entry`: name, attribute, size and date-time columns.
 std::string DirLine(const DirEntry& entry, const DirFormat& format, bool lower);
-// The key `entry` is sorted by: its line for a directory, the order's key for a file.
-std::string DirEntryKey(const DirEntry& entry, const DirFormat& format,
-                        const DirSwitches& switches);
 
 // What is shown for each entry, directories first, in the order shown.
 struct DirLines {

@@ -74,6 +74,64 @@ TEST_F(DirProgramTest, ProblemsAreReportsOfTheProgram) {
   EXPECT_EQ(program_.text, "");
 }
 
+// Passes everything on to a recording program and notes, for each report and question,
+// whether the hourglass was showing when it came.
+class CursorAtReports final : public ProgramInterface {
+ public:
+  explicit CursorAtReports(RecordingProgram& inner) : inner_(inner) {}
+  std::vector<int> depth_at_reports;
+
+  void Report(ReportId id, std::string_view first, std::string_view second) override {
+    depth_at_reports.push_back(inner_.wait_cursor_depth);
+    inner_.Report(id, first, second);
+  }
+  bool Confirm(ReportId id, std::string_view first, std::string_view second) override {
+    depth_at_reports.push_back(inner_.wait_cursor_depth);
+    return inner_.Confirm(id, first, second);
+  }
+  void ReportTwoLines(std::string_view first, std::string_view second, BoxIcon icon) override {
+    inner_.ReportTwoLines(first, second, icon);
+  }
+  void ReportProblem(std::string_view text) override { inner_.ReportProblem(text); }
+  void Write(std::string_view text) override { inner_.Write(text); }
+  void WriteLine(std::string_view text) override { inner_.WriteLine(text); }
+  char ReadKey() override { return inner_.ReadKey(); }
+  std::string ReadLine(size_t capacity) override { return inner_.ReadLine(capacity); }
+  void Beep() override { inner_.Beep(); }
+  void ShowBox(std::string_view caption, std::string_view text, BoxIcon icon) override {
+    inner_.ShowBox(caption, text, icon);
+  }
+  void WarningBox(std::string_view caption, std::string_view text) override {
+    inner_.WarningBox(caption, text);
+  }
+  bool Ask(Question kind, std::string_view caption, std::string_view text) override {
+    return inner_.Ask(kind, caption, text);
+  }
+  CommandSettings& Settings() override { return inner_.Settings(); }
+  const std::string& SettingsPath() override { return inner_.SettingsPath(); }
+  void Announce(std::string_view line, bool print) override { inner_.Announce(line, print); }
+  void ProcessPendingMessages() override { inner_.ProcessPendingMessages(); }
+  void ShowWaitCursor() override { inner_.ShowWaitCursor(); }
+  void ShowArrowCursor() override { inner_.ShowArrowCursor(); }
+
+ private:
+  RecordingProgram& inner_;
+};
+
+TEST_F(DirProgramTest, TheArrowIsBackBeforeEveryReportAndQuestion) {
+  for (int i = 0; i < 1301; ++i) MakeFile("many/f" + std::to_string(i));
+  const char* arguments[] = {"C:\\NOWHERE\\*.TXT", "NOTHING.XYZ", "C:\\MANY", "C:\\W > C:\\NODIR\\L.TXT"};
+  CursorAtReports program(program_);
+  for (const char* argument : arguments) {
+    ListDirectory(program, argument);
+    EXPECT_EQ(program_.wait_cursor_depth, 0) << argument;
+  }
+  ASSERT_EQ(program.depth_at_reports.size(), 4u);
+  EXPECT_THAT(program.depth_at_reports, ::testing::Each(0));
+  EXPECT_EQ(program_.reports[2].id, ReportId::kDirTooManyFiles);
+  EXPECT_EQ(program_.reports[3].id, ReportId::kDirCannotCreateOutput);
+}
+
 // The executor's variant of the same listing, through the same recording program.
 class DirExecutorVariantTest : public DirProgramTest {
  protected:
