@@ -113,7 +113,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   ConsoleUseTranscript("");
-  DosChDir("C:\\");
+  if (DosChDir("C:\\") != kDosOk) {
+    std::fprintf(stderr, "cannot enter C:\\\n");
+    return 1;
+  }
 
   WriteSource(drive_c + "/SOURCE.DAT", mib);
   Warm(drive_c + "/SOURCE.DAT");
@@ -126,8 +129,9 @@ int main(int argc, char** argv) {
         RunCp(drive_c + "/SOURCE.DAT", drive_c + "/CP.DAT", base + "/cp.mem", cp_peak_kib);
     fs::remove(drive_c + "/CP.DAT");
     const double copy = RunCopy("C:\\SOURCE.DAT", "C:\\COPY.DAT");
-    DosSetFAttr("C:\\COPY.DAT", kAttrArchive);
-    DosErase("C:\\COPY.DAT");
+    // The next round creates the copy anew, so a copy that is not there is fine here.
+    (void)DosSetFAttr("C:\\COPY.DAT", kAttrArchive);
+    (void)DosErase("C:\\COPY.DAT");
     if (cp < 0 || copy < 0) {
       std::fprintf(stderr, "a copy failed (cp %.3f, COPY %.3f)\n%s", cp, copy,
                    ConsoleTakeTranscript().c_str());

@@ -34,12 +34,12 @@ namespace {
 
 constexpr uint8_t kListMask = 0x37;
 
-void MapDriveC(const std::string& host_dir) {
+bool MapDriveC(const std::string& host_dir) {
   MachineConfig config;
   config.prefix = host_dir;
   config.drive_roots[2] = host_dir;
   SetMachine(config);
-  DosChDir("C:\\");
+  return DosChDir("C:\\") == kDosOk;
 }
 
 long List(const std::string& dos_dir) {
@@ -109,7 +109,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string mode = argv[1];
-  MapDriveC(argv[2]);
+  if (!MapDriveC(argv[2])) {
+    std::fprintf(stderr, "cannot enter C:\\ on %s\n", argv[2]);
+    return 1;
+  }
   if (mode == "list") {
     std::printf("%ld\n", List("C:\\"));
     return 0;

@@ -74,7 +74,10 @@ int Run(const fs::path& prefix) {
     std::fprintf(stderr, "LoadMachine: %s\n", error.c_str());
     return 1;
   }
-  DosChDir("C:\\");
+  if (DosChDir("C:\\") != kDosOk) {
+    std::fprintf(stderr, "cannot enter C:\\\n");
+    return 1;
+  }
   ConsoleUseTranscript(std::string(20000, ' '));  // a key for every paging prompt
   auto start = std::chrono::steady_clock::now();
   TreeCommand(BenchProgram(), "SEEK", "C:\\SEEKB\\*.BAK");
