@@ -16,7 +16,7 @@ struct AttributeOperators {
 // Reads one operator word: "+" or "-" and one to four letters (R, H, S, A in any
 // case select attributes; other letters are ignored). False, with nothing changed,
 // for a word that is not an operator word.
-bool ReadOperatorWord(std::string_view word, AttributeOperators& operators);
+[[nodiscard]] bool ReadOperatorWord(std::string_view word, AttributeOperators& operators);
 // The attributes after the command: first every + attribute is added, then every -
 // attribute removed, so one named with both ends up removed.
 uint8_t ApplyAttributeOperators(uint8_t attributes, const AttributeOperators& operators);

@@ -60,7 +60,8 @@ void ShowAttributes(ProgramInterface& program, std::string_view argument,
 // Changes every file matching `pattern`; the report shows the last file's attributes.
 void ChangeMatchingFiles(ProgramInterface& program, const std::vector<std::string>& words) {
   AttributeOperators operators;
-  for (size_t i = 0; i + 1 < words.size(); ++i) ReadOperatorWord(words[i], operators);
+  // A word that is no operator word changes nothing and is passed over.
+  for (size_t i = 0; i + 1 < words.size(); ++i) (void)ReadOperatorWord(words[i], operators);
   const std::string pattern = Trim(words.back());
   SearchRec rec;
   if (DosFindFirst(pattern, kFilesOnly, rec) != kDosOk) {

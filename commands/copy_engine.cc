@@ -120,7 +120,8 @@ bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_
 
   if (counts.bytes_read != counts.bytes_written) {
     program.Beep();  // before the bad copy goes, whichever way the report is shown
-    DeleteMatchingFiles(program, plan.target, false);
+    // The sizes differ whether or not the bad copy could be removed; that is reported.
+    (void)DeleteMatchingFiles(program, plan.target, false);
     ShowCopyReport(program, variant, ReportId::kCopySizesDiffer, names);
     return false;
   }

@@ -12,14 +12,14 @@
 // The console variant: reports through the program, honours ConfirmOverwrites,
 // announces the copy when `announce` (a print is always announced). True when the file
 // was copied or printed.
-bool CopyOneFile(ProgramInterface& program, std::string_view source, std::string_view target,
+[[nodiscard]] bool CopyOneFile(ProgramInterface& program, std::string_view source, std::string_view target,
                  bool announce);
 // Another program's flavour of the single-file copy (the executor's kExecutorCopy),
 // always announced. True when the file was copied or printed.
-bool CopyFileWithVariant(ProgramInterface& program, const CopyVariant& variant,
+[[nodiscard]] bool CopyFileWithVariant(ProgramInterface& program, const CopyVariant& variant,
                          std::string_view source, std::string_view target);
 // The box variant used by the tree engine: 1 when the file was copied, else 0.
-uint16_t CopyFileBoxed(ProgramInterface& program, std::string_view source, std::string_view target);
+[[nodiscard]] uint16_t CopyFileBoxed(ProgramInterface& program, std::string_view source, std::string_view target);
 // One DeleteMatchingFiles run: whether it asks about protected files, and how many
 // files it has deleted.
 struct DeleteRun {
@@ -29,7 +29,7 @@ struct DeleteRun {
 
 // Deletes every file matching `pattern`; `confirm` enables the "*.*" question and the
 // question for protected files. Returns the count deleted.
-uint16_t DeleteMatchingFiles(ProgramInterface& program, std::string_view pattern, bool confirm);
+[[nodiscard]] uint16_t DeleteMatchingFiles(ProgramInterface& program, std::string_view pattern, bool confirm);
 // Deletes one file as part of `run`: asks about a protected file when the run
 // confirms, and counts the deletion. False when the file stays.
-bool DeleteOneFile(ProgramInterface& program, DeleteRun& run, std::string_view name);
+[[nodiscard]] bool DeleteOneFile(ProgramInterface& program, DeleteRun& run, std::string_view name);

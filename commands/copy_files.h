@@ -8,5 +8,5 @@
 #include "commands/program_interface.h"
 
 // Returns the count of files copied.
-uint16_t CopyFiles(ProgramInterface& program, std::string_view source, std::string_view target,
+[[nodiscard]] uint16_t CopyFiles(ProgramInterface& program, std::string_view source, std::string_view target,
                    bool move);

@@ -18,7 +18,7 @@ struct CopyPlan {
 
 // Settles `plan` from the names as given; reports the problem and returns false
 // when the copy cannot go ahead. The current drive and directory are as before.
-bool PlanCopy(ProgramInterface& program, const CopyVariant& variant, std::string_view source,
+[[nodiscard]] bool PlanCopy(ProgramInterface& program, const CopyVariant& variant, std::string_view source,
               std::string_view target, CopyPlan& plan);
 
 // The printer device a target names ("LPT1".."LPT4", "PRN"), or "" when the target

@@ -23,6 +23,6 @@ struct TransferCounts {
 // Copies until the source ends or a call fails. A short write does not end the loop:
 // the caller compares the two counters afterwards. `pump` runs after each read and
 // after each write, and also before each read when `pump_before_read`.
-TransferCounts TransferBlocks(const BlockReader& read, const BlockWriter& write,
+[[nodiscard]] TransferCounts TransferBlocks(const BlockReader& read, const BlockWriter& write,
                               size_t buffer_size, bool pump_before_read,
                               const std::function<void()>& pump);

@@ -9,4 +9,4 @@ inline constexpr std::string_view kWriteTestFile = "NUV$$$.$$$";
 // True when the test file could be created in the directory part of `path` (the
 // current directory when it has none). The file is closed and deleted again;
 // errors of that are ignored. Shows nothing.
-bool PassesWriteTest(std::string_view path);
+[[nodiscard]] bool PassesWriteTest(std::string_view path);

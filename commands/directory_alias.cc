@@ -5,9 +5,9 @@
 #include "foundation/text.h"
 #include "platform/windows.h"
 
-void WriteDirectoryAlias(std::string_view name, std::string_view directory,
+bool WriteDirectoryAlias(std::string_view name, std::string_view directory,
                          std::string_view settings_path) {
   std::optional<std::string_view> value;
   if (Trim(directory) != "NIL") value = directory;
-  WritePrivateProfileString("directories", name, value, settings_path);
+  return WritePrivateProfileString("directories", name, value, settings_path);
 }

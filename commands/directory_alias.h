@@ -4,6 +4,6 @@
 #include <string_view>
 
 // Writes (or, for the directory "NIL", deletes) the alias `name` in `settings_path`.
-// A failed write is not reported: neither program tells the user about it.
-void WriteDirectoryAlias(std::string_view name, std::string_view directory,
+// False when the settings file could not be written (it is then unchanged).
+[[nodiscard]] bool WriteDirectoryAlias(std::string_view name, std::string_view directory,
                          std::string_view settings_path);

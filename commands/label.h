@@ -5,4 +5,4 @@
 
 // Gives drive `letter` (A to Z) the volume `label` (at most 11 characters): renames
 // the present label, or creates one where there is none. True when DOS accepted it.
-bool SetVolumeLabel(char letter, std::string_view label);
+[[nodiscard]] bool SetVolumeLabel(char letter, std::string_view label);

@@ -16,7 +16,7 @@ inline constexpr size_t kDirectoryTablePathMax = 67;
 
 // Walks the tree in the given mode. True when the walk was stopped by ESC at a paging
 // prompt or by a deletion that failed.
-bool TreeOperation(ProgramInterface& program, std::string_view pattern, std::string_view mode,
+[[nodiscard]] bool TreeOperation(ProgramInterface& program, std::string_view pattern, std::string_view mode,
                    std::string_view argument);
 // The directories below `start` (start included), depth first, at most 850 of at most
 // 67 characters.

@@ -55,7 +55,12 @@ void AliasRow(ExecutorState& state, const ExecutorCall& call) {
     return;
   }
   const bool exists = DirectoryExists(directory);  // a full path when it exists
-  WriteDirectoryAlias(title, directory, state.SettingsPath);
+  // An alias the settings file did not take is never announced as made or deleted.
+  if (!WriteDirectoryAlias(title, directory, state.SettingsPath)) {
+    MessageBeep(0);
+    ShowBox("Directory Aliases", "I cannot write NUV.INI!", kMbIconExclamation);
+    return;
+  }
   if (Trim(directory) == "NIL") {
     ShowBox("\"" + title + "\"", "This directory alias has been deleted!", kMbIconExclamation);
     return;

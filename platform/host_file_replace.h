@@ -31,5 +31,5 @@ class DirectoryWriteLock {
 // fails rather than hand the file to someone else. Temporary files that a killed
 // writer of this file left behind are removed first (call it under the directory's
 // write lock). The temporary file is removed on every failure.
-bool ReplaceHostFile(const std::string& path, const std::string& dir, const std::string& base,
+[[nodiscard]] bool ReplaceHostFile(const std::string& path, const std::string& dir, const std::string& base,
                      std::string_view text, const struct stat* existing);

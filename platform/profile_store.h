@@ -18,6 +18,6 @@ std::optional<std::string> ReadProfileFile(const std::string& host_path);
 // key or value holds a line break, when the file exists but may not be written (its
 // write bit is clear), or when the directory cannot take the new file. The file and
 // its directory's other files are untouched on failure.
-bool WriteProfileFile(const std::string& host_path, std::string_view section,
+[[nodiscard]] bool WriteProfileFile(const std::string& host_path, std::string_view section,
                       std::optional<std::string_view> key,
                       std::optional<std::string_view> value);

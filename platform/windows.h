@@ -20,14 +20,14 @@
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view default_value, size_t size,
                                     std::string_view file);
-bool WritePrivateProfileString(std::string_view section,
+[[nodiscard]] bool WritePrivateProfileString(std::string_view section,
                                std::optional<std::string_view> key,
                                std::optional<std::string_view> value,
                                std::string_view file);
 // WIN.INI in the Windows directory.
 std::string GetProfileString(std::string_view section, std::string_view key,
                              std::string_view default_value, size_t size);
-bool WriteProfileString(std::string_view section, std::optional<std::string_view> key,
+[[nodiscard]] bool WriteProfileString(std::string_view section, std::optional<std::string_view> key,
                         std::optional<std::string_view> value);
 // Every "KEY=value" line of a section as it stands, in file order (the alias scanner).
 std::vector<std::string> GetProfileSectionLines(std::string_view section,

@@ -84,8 +84,8 @@ void DefineCommandAlias(std::string_view argument) {
   }
   const std::string& file = Shell().SettingsPath;
   if (command == "NIL") {
-    // The entry in memory stays usable until the next start.
-    WritePrivateProfileString("commands", alias, std::nullopt, file);
+    // The entry in memory stays usable until the next start; nothing is said either way.
+    (void)WritePrivateProfileString("commands", alias, std::nullopt, file);
     return;
   }
   if (!WritePrivateProfileString("commands", alias, command, file)) return;
@@ -120,12 +120,18 @@ void AliasCommand(std::string_view rest) {
     WriteTwoLines("Directory Aliases", "Syntax = ALIAS <Title> <Directory Name>");
     return;
   }
-  WriteDirectoryAlias(name, directory, Shell().SettingsPath);
+  bool written = WriteDirectoryAlias(name, directory, Shell().SettingsPath);
   std::string full = directory;
   const bool exists = DirectoryExists(full);
   if (exists) {
     directory = full;
-    WriteDirectoryAlias(name, directory, Shell().SettingsPath);
+    written = WriteDirectoryAlias(name, directory, Shell().SettingsPath) && written;
+  }
+  // An alias the settings file did not take is never announced as made or deleted.
+  if (!written) {
+    MessageBeep(0);
+    WriteTwoLines("Directory Aliases", "I cannot write NUV.INI!");
+    return;
   }
   if (Trim(directory) == "NIL") {
     WriteTwoLines("\"" + name + "\"", "This directory alias has been deleted!");

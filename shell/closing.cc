@@ -35,11 +35,13 @@ void SaveWindowPosition() {
   int left = 0, top = 0, right = 0, bottom = 0;
   ConsoleWindowRect(left, top, right, bottom);
   const ShellState& shell = Shell();
-  WritePrivateProfileString("HOXNUV", "LOCATION-HORIZONTAL.HOX",
-                            Limit(LongToText(left), kPositionTextMax), shell.SettingsPath);
-  WritePrivateProfileString("HOXNUV", "LOCATION-VERTICAL.HOX",
-                            Limit(LongToText(top), kPositionTextMax), shell.SettingsPath);
-  WritePrivateProfileString("NUV", "NUV-PROMPT", shell.Prompt, shell.SettingsPath);
+  // Saved on the way out: a settings file that cannot be written keeps the old values,
+  // and there is no prompt left to report it at.
+  (void)WritePrivateProfileString("HOXNUV", "LOCATION-HORIZONTAL.HOX",
+                                  Limit(LongToText(left), kPositionTextMax), shell.SettingsPath);
+  (void)WritePrivateProfileString("HOXNUV", "LOCATION-VERTICAL.HOX",
+                                  Limit(LongToText(top), kPositionTextMax), shell.SettingsPath);
+  (void)WritePrivateProfileString("NUV", "NUV-PROMPT", shell.Prompt, shell.SettingsPath);
 }
 
 void ExitShell() {

@@ -136,6 +136,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "[NUV]\r\nA=1\r\n[DIRECTORIES]\r\nWORK=C:\\WORK\r\n"}),
     [](const testing::TestParamInfo<AliasCase>& p) { return p.param.name; });
 
+// A settings file that refuses the write: no alias is announced as made or deleted,
+// and the file keeps every byte.
+TEST_F(ExecutorScenarioTest, AliasTheSettingsFileRefusesIsNotAnnounced) {
+  TempMachine machine;
+  const std::string ini = machine.DriveC() + "/NUV/NUV.INI";
+  Run(machine, {"BEEP", "0", "X"});  // the first start ships a NUV.INI
+  WriteHostFile(ini, kAliases);
+  ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
+  const std::string refused =
+      "\a" + PlainDisplayBox("Directory Aliases", "exclamation", {"I cannot write NUV.INI!"});
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"ALIAS", "HOME", "C:\\WORK", "0", "X"}, {"ALIAS", "TMP", "NIL", "0", "X"}}) {
+    const ProgramRun run = Run(machine, args);
+    EXPECT_EQ(run.output, refused) << args[1];
+    EXPECT_EQ(run.exit_code, 0);
+  }
+  EXPECT_EQ(ReadHostFile(ini), kAliases);
+}
+
 TEST_F(ExecutorScenarioTest, DirHelpWithoutTheWideFormat) {
   TempMachine machine;
   const ProgramRun run = Run(machine, {"DIR", "/?", "0", "X"}, "x");

@@ -130,5 +130,23 @@ TEST(Aliases, NewCommandWritesTheSettingsFile) {
   EXPECT_THAT(settings, testing::HasSubstr("T=C:\\TMP"));
 }
 
+// A settings file that refuses the write: the alias is neither announced nor made,
+// whether it was to be set or deleted, and the file keeps every byte.
+TEST(Aliases, AliasTheSettingsFileRefusesIsNotAnnounced) {
+  ShellMachine machine;
+  const std::string before = "[NUV]\nNUV-PROMPT=$p$g\n[directories]\nW=C:\\WINDOWS\n";
+  machine.WriteSettings(before);
+  ASSERT_EQ(::chmod(machine.C("NUV/NUV.INI").c_str(), 0444), 0);
+  const ProgramRun run = machine.Run(Lines({"alias t \\windows", "alias w nil", "cd t"}));
+  EXPECT_TRUE(InOrder(run.output, {"alias t \\windows\n", "\aDirectory Aliases\n",
+                                   "I cannot write NUV.INI!\n", "alias w nil\n",
+                                   "\aDirectory Aliases\n", "I cannot write NUV.INI!\n",
+                                   "The above directory cannot be found!"}))
+      << run.output;
+  EXPECT_EQ(run.output.find("New Directory Alias"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("has been deleted"), std::string::npos) << run.output;
+  EXPECT_EQ(ReadHostFile(machine.C("NUV/NUV.INI")), before);
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -56,7 +56,7 @@ TEST_F(TreeOperationTest, ListingShowsEachDirectoryItsEntriesAndTotals) {
 
 TEST_F(TreeOperationTest, ListingShowsSubdirectoriesButNeverDots) {
   MakeSmallTree();
-  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\T\\*.*", "", ""); });
+  const std::string out = Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\T\\*.*", "", "")); });
   EXPECT_THAT(out, HasSubstr("    S                         <DIR>   "));
   EXPECT_THAT(out, Not(HasSubstr("    .   ")));
   EXPECT_THAT(out, Not(HasSubstr("    ..  ")));
@@ -65,7 +65,7 @@ TEST_F(TreeOperationTest, ListingShowsSubdirectoriesButNeverDots) {
 
 TEST_F(TreeOperationTest, PatternWithoutDirectoryWalksTheWholeDrive) {
   MakeSmallTree();
-  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "*.TXT", "", ""); });
+  const std::string out = Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "*.TXT", "", "")); });
   EXPECT_THAT(out, HasSubstr("\nC:\\T\n"));
   EXPECT_THAT(out, HasSubstr("\nC:\\T\\S\n"));
   EXPECT_EQ(CurrentDirectory(), "C:\\T\\S");
@@ -116,7 +116,7 @@ TEST_F(TreePagingTest, EscapeAtThePromptEndsWithoutTotals) {
 
 TEST_F(TreeOperationTest, CopyWithoutTargetOnlyLists) {
   MakeSmallTree();
-  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", ""); });
+  const std::string out = Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "")); });
   EXPECT_THAT(out, HasSubstr("No target directory has been specified.\n"
                              "I will only do a listing of matching files.\n\n"));
   EXPECT_THAT(out, HasSubstr("    2 files, occupying 8 bytes.\n"));
@@ -139,7 +139,7 @@ TEST_F(TreeOperationTest, MissingTargetAnsweredNoCopiesNothing) {
 TEST_F(TreeOperationTest, MissingTargetThatCannotBeMadeStops) {
   MakeSmallTree();
   const std::string out =
-      Run("y", [&] { TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "C:\\NO\\SUCH\\DST"); });
+      Run("y", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "C:\\NO\\SUCH\\DST")); });
   EXPECT_THAT(out, HasSubstr("I could not create the directory C:\\NO\\SUCH\\DST\n"));
   EXPECT_THAT(out, Not(HasSubstr("COPIED")));
 }
@@ -163,7 +163,7 @@ TEST_F(TreeOperationTest, RecursiveCopyFromRootForEveryFileAsksAndNoStops) {
 
 TEST_F(TreeOperationTest, RecursiveCopyFromRootWithOtherPatternWarnsAndCopiesFlat) {
   MakeDir("dst");
-  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\*.ZZZ", "COPY", "C:\\DST /S"); });
+  const std::string out = Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\*.ZZZ", "COPY", "C:\\DST /S")); });
   EXPECT_THAT(out, HasSubstr("\a\n"
                              "Do not try to copy the tree of the ROOT directory\n"
                              "of a drive. I WILL copy the files, but without\n"
@@ -206,7 +206,7 @@ TEST_F(TreeOperationTest, TargetSubdirectoryThatCannotBeMadeTakesTheFilesItself)
   MakeDir(host);
   ASSERT_EQ(dos.size(), 65u);
   const std::string out =
-      Run("", [&] { TreeOperation(TestProgram(), "C:\\SRC\\*.TXT", "COPY", dos + " /S"); });
+      Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\SRC\\*.TXT", "COPY", dos + " /S")); });
   std::string unwrapped = out;  // the long lines wrap at the console's 80th column
   std::erase(unwrapped, '\n');
   EXPECT_THAT(unwrapped, HasSubstr("Could not create " + dos + "\\SUBDIR01. Will copy to " +
@@ -218,7 +218,7 @@ TEST_F(TreeOperationTest, TargetSubdirectoryThatCannotBeMadeTakesTheFilesItself)
 TEST_F(TreeOperationTest, FlatCopyPutsEveryMatchIntoTheTarget) {
   MakeSmallTree();
   MakeDir("flat");
-  const std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "C:\\FLAT"); });
+  const std::string out = Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\T\\*.TXT", "COPY", "C:\\FLAT")); });
   EXPECT_EQ(ReadHostFile(Host("flat/a.txt")), "abc");
   EXPECT_EQ(ReadHostFile(Host("flat/b.txt")), "12345");
   EXPECT_THAT(out, HasSubstr("    Copying B.TXT to C:\\FLAT ... \n"));
@@ -264,7 +264,7 @@ TEST_F(TreeOperationTest, TreeRemovalTakesProtectedFilesAndEveryDirectory) {
 TEST_F(TreeOperationTest, TreeRemovalFromInsideTheTreeEndsAtTheRoot) {
   MakeFile("gone/sub/b.txt");
   Enter("C:\\GONE\\SUB");
-  Run("", [&] { TreeOperation(TestProgram(), "C:\\GONE\\*.*", "DELETE", "DELETE-TREE"); });
+  Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\GONE\\*.*", "DELETE", "DELETE-TREE")); });
   EXPECT_FALSE(fs::exists(Host("gone")));
   EXPECT_EQ(CurrentDirectory(), "C:\\");
 }
@@ -299,7 +299,7 @@ TEST_F(TreeFaultTest, RemovingNineHundredDirectoriesLeavesThoseNotWalked) {
     }
   }
   const std::string out =
-      Run("", [&] { TreeOperation(TestProgram(), "C:\\BIG\\*.*", "DELETE", "DELETE-TREE"); });
+      Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\BIG\\*.*", "DELETE", "DELETE-TREE")); });
   // The first 27 groups go entirely; D127 keeps the 19 directories past the table.
   EXPECT_FALSE(fs::exists(Host("big/d100")));
   EXPECT_TRUE(fs::exists(Host("big/d127/e129")));
@@ -316,10 +316,10 @@ TEST_F(TreeFaultTest, TreeDeeperThanThePathLimit) {
   MakeFile("deep/level0/top.txt", "t");
   MakeDir("here");
   Enter("C:\\HERE");
-  std::string out = Run("", [&] { TreeOperation(TestProgram(), "C:\\DEEP\\*.TXT", "", ""); });
+  std::string out = Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\DEEP\\*.TXT", "", "")); });
   EXPECT_THAT(out, HasSubstr("    TOP.TXT "));
   EXPECT_THAT(out, HasSubstr("    1 files, occupying 1 bytes.\n"));
-  out = Run("", [&] { TreeOperation(TestProgram(), "C:\\DEEP\\*.*", "DELETE", "DELETE-TREE"); });
+  out = Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\DEEP\\*.*", "DELETE", "DELETE-TREE")); });
   EXPECT_FALSE(fs::exists(Host("deep/level0/top.txt")));
   EXPECT_TRUE(fs::exists(Host(relative + "/bottom.txt")));  // out of DOS's reach
   EXPECT_THAT(out, HasSubstr("   I could not remove directory C:\\DEEP\n"));
@@ -350,7 +350,7 @@ TEST_F(TreeFaultTest, RemovalNeverReachesThroughALinkedDirectory) {
   MakeDir("here");
   Enter("C:\\HERE");
   const std::string out =
-      Run("", [&] { TreeOperation(TestProgram(), "C:\\TREE\\*.*", "DELETE", "DELETE-TREE"); });
+      Run("", [&] { EXPECT_FALSE(TreeOperation(TestProgram(), "C:\\TREE\\*.*", "DELETE", "DELETE-TREE")); });
   EXPECT_FALSE(fs::exists(Host("tree/own.txt")));
   EXPECT_EQ(ReadHostFile(Host("outside/keep.txt")), "precious");
   EXPECT_THAT(out, Not(HasSubstr("C:\\TREE\\LINK")));

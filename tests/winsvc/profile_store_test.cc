@@ -172,7 +172,8 @@ TEST(ProfileStore, KilledWriterLeavesCompleteVersion) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = next;; ++i) WriteProfileFile(file, "data", "k" + std::to_string(i), "v");
+      // Killed at a random moment: only the file left behind is checked.
+      for (int i = next;; ++i) (void)WriteProfileFile(file, "data", "k" + std::to_string(i), "v");
     }
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + rand() % 20000));
     kill(child, SIGKILL);
