@@ -7,6 +7,7 @@
 
 #include "tests/support/shell_scenario.h"
 #include "tests/support/test_machine.h"
+#include "tests/support/transcript.h"
 
 using ::testing::HasSubstr;
 
@@ -29,20 +30,38 @@ TEST_F(AttribScenarioTest, HideShowReveal) {
                            "unhide two.bak\n"
                            "attrib +r -a two.bak\n"
                            "hide\n");
-  EXPECT_THAT(run.output, HasSubstr(" 2 File(s) Now Hidden "));
-  EXPECT_THAT(run.output, HasSubstr("ONE.BAK\nCurrent Attributes =   Hidden;  Archive\n"));
-  EXPECT_THAT(run.output, HasSubstr(" 1 File(s) now restored to normal "));
-  EXPECT_THAT(run.output, HasSubstr("TWO.BAK\nNew Attributes =   Read Only;\n"));
-  EXPECT_THAT(run.output, HasSubstr(" No file name supplied! Which file(s) do I hide? "));
+  ExpectBlocks(run.output,
+               {{"conceal *.bak", " 2 File(s) Now Hidden \n\n"},
+                {"attrib one.bak", "ONE.BAK\nCurrent Attributes =   Hidden;  Archive\n\n"},
+                {"unhide two.bak", " 1 File(s) now restored to normal \n\n"},
+                {"attrib +r -a two.bak", "TWO.BAK\nNew Attributes =   Read Only;\n\n"},
+                {"hide",
+                 "\aHIDE FILE ERROR\n"
+                 " No file name supplied! Which file(s) do I hide? \n"
+                 "\n"}});
   EXPECT_EQ(RawDosAttrib(machine.DriveC() + "/one.bak"), "0x22");
 }
 
 TEST_F(AttribScenarioTest, LabelCreatedThenRenamed) {
   TempMachine machine;
   ProgramRun run = Session(machine, "setlabel c: backup\nlabel c: second one\nsetlabel c\n");
-  EXPECT_THAT(run.output, HasSubstr("New Label for drive C is BACKUP"));
-  EXPECT_THAT(run.output, HasSubstr("New Label for drive C is SECOND ONE"));
-  EXPECT_THAT(run.output, HasSubstr(" SETLABEL <drive> <new name>"));
+  ExpectBlocks(run.output,
+               {{"setlabel c: backup",
+                 ".-- BOX Success! [exclamation]\n"
+                 "| New Label for drive C is BACKUP\n"
+                 "'-- OK -> OK\n"
+                 "\n"},
+                {"label c: second one",
+                 ".-- BOX Success! [exclamation]\n"
+                 "| New Label for drive C is SECOND ONE\n"
+                 "'-- OK -> OK\n"
+                 "\n"},
+                {"setlabel c",
+                 "\a.-- BOX SETLABEL [exclamation]\n"
+                 "| Syntax = \n"
+                 "|  SETLABEL <drive> <new name>\n"
+                 "'-- OK -> OK\n"
+                 "\n"}});
   EXPECT_EQ(ReadHostFile(machine.DriveC() + "/.windows-label"), "SECOND ONE\n");
 }
 }  // namespace
@@ -54,6 +73,8 @@ TEST_F(AttribScenarioTest, HideInABatchFileWritesNothing) {
   WriteHostFile(machine.DriveC() + "/quiet.cbf", "hide *.bak\r\n");
   ProgramRun run = Session(machine, "quiet\nattrib one.bak\n");
   EXPECT_THAT(run.output, ::testing::Not(HasSubstr("File(s) Now Hidden")));
-  EXPECT_THAT(run.output, HasSubstr("ONE.BAK\nCurrent Attributes =   Hidden;  Archive\n"));
+  ExpectBlocks(run.output,
+               {{"quiet", "\n"},
+                {"attrib one.bak", "ONE.BAK\nCurrent Attributes =   Hidden;  Archive\n\n"}});
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/test_machine.h"
+#include "tests/support/transcript.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -46,14 +47,33 @@ TEST_F(CopyScenarioTest, CopyMoveDeleteAndRenameAtThePrompt) {
       "del *.*\n"
       "n\n");
   const std::string& out = run.output;
-  EXPECT_THAT(out, HasSubstr("Copying C:\\WORK\\A.TXT...\n1 file(s) copied.\n"));
-  EXPECT_THAT(out, HasSubstr("C:\\WORK\\A.TXT --> C:\\WORK\\A.TXT\n"
-                             "Same Source and Target files! I will NOT copy.\n"));
-  EXPECT_THAT(out, HasSubstr("| All the files WILL be deleted after copying!"));
-  EXPECT_THAT(out, HasSubstr("Delete file(s): \"*.DOC\"\n1 file(s) deleted.\n"));
-  EXPECT_THAT(out, HasSubstr(".-- BOX WARNING!"));
-  EXPECT_THAT(out, HasSubstr("Delete file(s): \"*.*\"\n"));
-  EXPECT_THAT(out, HasSubstr("0 file(s) deleted.\n"));
+  ExpectBlocks(run.output,
+               {{"copy a.txt d:\\", "Copying C:\\WORK\\A.TXT...\n1 file(s) copied.\n\n"},
+                {"copy *.txt",
+                 "\aC:\\WORK\\A.TXT --> C:\\WORK\\A.TXT\n"
+                 "Same Source and Target files! I will NOT copy.\n"
+                 "\aC:\\WORK\\B.TXT --> C:\\WORK\\B.TXT\n"
+                 "Same Source and Target files! I will NOT copy.\n"
+                 "0 file(s) copied.\n"
+                 "\n"},
+                {"move *.* d:\\",
+                 "\a.-- BOX MOVE \"*.*\" to D:\\ [stop] system-modal\n"
+                 "| All the files WILL be deleted after copying!\n"
+                 "|  Should I continue anyway?\n"
+                 "'-- Yes/No -> No\n"
+                 "0 file(s) copied.\n"
+                 "\n"},
+                {"ren b.txt bee.txt", "\n"},
+                {"ren nothing.txt x.txt", "\a\n"},
+                {"del *.doc", "Delete file(s): \"*.DOC\"\n1 file(s) deleted.\n\n"},
+                {"del *.*",
+                 "Delete file(s): \"*.*\"\n"
+                 "\a.-- BOX WARNING! [stop] system-modal\n"
+                 "| All files matching *.*\n"
+                 "| will be DELETED. Continue?\n"
+                 "'-- Yes/No -> No\n"
+                 "0 file(s) deleted.\n"
+                 "\n"}});
   EXPECT_THAT(out, Not(HasSubstr("not available")));
   EXPECT_EQ(ReadHostFile(drive_d_ + "/a.txt"), "alpha\n");
   EXPECT_TRUE(HostPathExists(work_ + "/a.txt"));  // the move was answered No
@@ -64,9 +84,22 @@ TEST_F(CopyScenarioTest, CopyMoveDeleteAndRenameAtThePrompt) {
 TEST_F(CopyScenarioTest, ConfirmOverwritesFromTheSettingsFile) {
   WriteHostFile(machine_.DriveC() + "/NUV/NUV.INI", "[NUV]\nCONFIRM-OVERWRITES=1\n");
   ProgramRun run = Type("copy a.txt b.txt\nn\ncopy a.txt b.txt\ny\n");
-  EXPECT_THAT(run.output, HasSubstr("|  This file already exists! Should I"));
-  EXPECT_THAT(run.output, HasSubstr("0 file(s) copied.\n"));
-  EXPECT_THAT(run.output, HasSubstr("1 file(s) copied.\n"));
+  ExpectBlocks(run.output,
+               {{"copy a.txt b.txt",
+                 "\a.-- BOX \"C:\\WORK\\B.TXT\" [stop]\n"
+                 "|  This file already exists! Should I\n"
+                 "|         OVERWRITE it?\n"
+                 "'-- Yes/No -> No\n"
+                 "0 file(s) copied.\n"
+                 "\n"},
+                {"copy a.txt b.txt",
+                 "\a.-- BOX \"C:\\WORK\\B.TXT\" [stop]\n"
+                 "|  This file already exists! Should I\n"
+                 "|         OVERWRITE it?\n"
+                 "'-- Yes/No -> Yes\n"
+                 "Copying C:\\WORK\\A.TXT...\n"
+                 "1 file(s) copied.\n"
+                 "\n", 2}});
   EXPECT_EQ(ReadHostFile(work_ + "/b.txt"), "alpha\n");
 }
 
