@@ -101,7 +101,6 @@ void ShowScrollBarArrows() {
 WindowDisplay::WindowDisplay() {
   ShowScrollBarArrows();
   InstallDisplayLostHandler();
-  SetHelpViewer(&ShowHelpWindow);
 }
 
 WindowDisplay::~WindowDisplay() { Shutdown(); }
@@ -325,7 +324,7 @@ const DisplayCharset& WindowDisplay::Charset() const {
   return screen_ && screen_->oem_font ? OemCharset() : AnsiCharset();
 }
 
-std::unique_ptr<Display> MakeWindowDisplay() {
+std::unique_ptr<Display> OpenWindowDisplay() {
   // The system's texts are converted by the system itself: GTK keeps the C locale.
   gtk_disable_setlocale();
   g_set_prgname(ProgramName().c_str());

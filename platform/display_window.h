@@ -58,6 +58,10 @@ void DrawBoxIcon(cairo_t* cr, BoxIcon icon, int size);
 // the help file; the window lives until the user closes it.
 bool ShowHelpWindow(std::string_view dos_file, const std::string& text);
 
+// Starts GTK and makes the window display; nullptr when no graphical display can be
+// opened. The module's entry hands it to the programs (platform/window_module.h).
+std::unique_ptr<Display> OpenWindowDisplay();
+
 class WindowDisplay : public Display {
  public:
   WindowDisplay();
