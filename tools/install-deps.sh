@@ -9,7 +9,7 @@ declare -A group=(
   [test]="libgtest-dev libgmock-dev tmux strace util-linux"
   [window-test]="xvfb xdotool imagemagick x11-utils xterm"
   [fuzz]="clang libclang-rt-14-dev"
-  [package]="dpkg-dev file lintian desktop-file-utils man-db"
+  [package]="dpkg-dev file binutils lintian desktop-file-utils man-db xvfb xauth xdotool"
 )
 wanted=()
 for name in "${@:-build}"; do

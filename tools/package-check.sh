@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks a nuv package: unpacked into a temporary root (never installed), its programs
 # answer --help and --version, create a machine from the packaged share/nuv at their
-# first start and list it in the plain display; the manual pages, the desktop entry
-# and the package itself pass man, desktop-file-validate and lintian.
+# first start and list it in the plain display, and the shell opens its window with
+# the packaged window display module on a private X server; the manual pages, the
+# desktop entry and the package itself pass man, desktop-file-validate and lintian.
+# Exits non-zero at the first failure.
 # Usage: package-check.sh nuv_VERSION_ARCH.deb
 set -eu
 deb=$(realpath "$1")
@@ -36,6 +38,37 @@ done
 grep -q "NUV.HLP" <<<"$shell_out" || fail "hoxnuv's DIR does not list NUV.HLP: $shell_out"
 runner_out=$(run nuvrun '\r' DIR 'C:\NUV' 0 X) || fail "nuvrun ended with status $?"
 grep -q "NUV.HLP" <<<"$runner_out" || fail "nuvrun's DIR does not list NUV.HLP: $runner_out"
+
+# The programs leave GTK to the window display module, which the package ships.
+module=$(find "$usr/lib" -name libnuv_window.so -path '*/nuv/*' | head -n 1)
+[ -n "$module" ] || fail "the window display module is not in the package"
+for program in hoxnuv nuvrun; do
+  ! readelf -d "$usr/bin/$program" | grep -q 'NEEDED.*libgtk' || fail "$program links GTK"
+done
+
+# The shell in the window display, started from the package on a private X server:
+# its window appears (the module was found beside bin/ and loaded) and EXIT ends it.
+window_session() {
+  NUV_DISPLAY=window "$usr/bin/hoxnuv" </dev/null >"$root/window.log" 2>&1 &
+  local pid=$! id
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name HOX | head -n 1) || true
+  if [ -z "$id" ]; then
+    kill "$pid" 2>/dev/null || true
+    echo "no window appeared: $(cat "$root/window.log")"
+    return 1
+  fi
+  xdotool windowfocus --sync "$id" type --delay 20 'exit'
+  xdotool key Return
+  local status=0
+  timeout 30 tail --pid="$pid" -f /dev/null || { kill "$pid"; echo "EXIT did not end it"; }
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { echo "it ended with status $status: $(cat "$root/window.log")"; return 1; }
+}
+export -f window_session
+export usr root
+window_out=$(env -u NUV_DATA_DIR NUV_PREFIX="$root/window-machine" HOME="$root" \
+  xvfb-run -a -s '-screen 0 1024x768x24' bash -c window_session 2>&1) ||
+  fail "the window display from the package: $window_out"
 
 for page in "$usr"/share/man/man1/*.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
