@@ -30,11 +30,17 @@ run() {  # program, keys, arguments...
   printf '%b' "$keys" | env -u NUV_DATA_DIR NUV_PREFIX="$root/machine" NUV_DISPLAY=plain \
     HOME="$root" "$usr/bin/$program" "$@"
 }
-shell_out=$(run hoxnuv 'dir c:\\nuv\r\rexit\r') || fail "hoxnuv ended with status $?"
-for name in NUV.INI NUV.HLP NUV.TXT; do
-  cmp -s "$usr/share/nuv/$name" "$root/machine/drive_c/NUV/$name" ||
+# EXIT asks first; "y" answers its box.
+shell_out=$(run hoxnuv 'dir c:\\nuv\r\rexit\ry') || fail "hoxnuv ended with status $?: $shell_out"
+# The help file and the text come over as they are; the settings file too, with what
+# the shell adds to it when it ends (its prompt and window place).
+copied=$root/machine/drive_c/NUV
+for name in NUV.HLP NUV.TXT; do
+  cmp -s "$usr/share/nuv/$name" "$copied/$name" ||
     fail "the first start did not copy $name from the package"
 done
+[ -f "$copied/NUV.INI" ] && [ -z "$(grep -vxFf "$copied/NUV.INI" "$usr/share/nuv/NUV.INI")" ] ||
+  fail "the first start did not copy NUV.INI from the package"
 grep -q "NUV.HLP" <<<"$shell_out" || fail "hoxnuv's DIR does not list NUV.HLP: $shell_out"
 runner_out=$(run nuvrun '\r' DIR 'C:\NUV' 0 X) || fail "nuvrun ended with status $?"
 grep -q "NUV.HLP" <<<"$runner_out" || fail "nuvrun's DIR does not list NUV.HLP: $runner_out"
@@ -50,24 +56,32 @@ done
 # its window appears (the module was found beside bin/ and loaded) and EXIT ends it.
 window_session() {
   NUV_DISPLAY=window "$usr/bin/hoxnuv" </dev/null >"$root/window.log" 2>&1 &
-  local pid=$! id
-  id=$(timeout 30 xdotool search --sync --onlyvisible --name HOX | head -n 1) || true
-  if [ -z "$id" ]; then
+  local pid=$! id="" status=0
+  # A window named like the pattern, while the program runs (at most 30 seconds).
+  find_window() {
+    for _ in $(seq 150); do
+      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+      [ -n "$id" ] && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.2
+    done
+    return 1
+  }
+  if ! find_window HOX; then
     kill "$pid" 2>/dev/null || true
     echo "no window appeared: $(cat "$root/window.log")"
     return 1
   fi
   xdotool windowfocus --sync "$id" type --delay 20 'exit'
   xdotool key Return
-  local status=0
+  find_window '^EXIT HOXNUV$' && xdotool windowfocus --sync "$id" key y
   timeout 30 tail --pid="$pid" -f /dev/null || { kill "$pid"; echo "EXIT did not end it"; }
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || { echo "it ended with status $status: $(cat "$root/window.log")"; return 1; }
 }
-export -f window_session
 export usr root
 window_out=$(env -u NUV_DATA_DIR NUV_PREFIX="$root/window-machine" HOME="$root" \
-  xvfb-run -a -s '-screen 0 1024x768x24' bash -c window_session 2>&1) ||
+  xvfb-run -a -s '-screen 0 1024x768x24' bash -c "$(declare -f window_session); window_session" 2>&1) ||
   fail "the window display from the package: $window_out"
 
 for page in "$usr"/share/man/man1/*.1.gz; do
@@ -76,5 +90,5 @@ for page in "$usr"/share/man/man1/*.1.gz; do
 done
 desktop-file-validate "$usr/share/applications/hoxnuv.desktop"
 [ -f "$usr/share/icons/hicolor/scalable/apps/hoxnuv.svg" ] || fail "no icon"
-lintian --fail-on error --suppress-tags-from-file /dev/null "$deb"
+lintian --fail-on error,warning "$deb"
 echo "package-check: $(basename "$deb") passed"
