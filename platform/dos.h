@@ -73,6 +73,7 @@ struct SearchRec {
   uint8_t attr = 0;     // attribute bits
   uint32_t time = 0;    // packed DOS date (high word) and time (low word)
   uint64_t size = 0;    // full 64-bit size; callers that keep 32 bits cut it themselves
+  bool host_link = false;  // the entry is a host symbolic link (to what `attr` describes)
   std::shared_ptr<DosSearchState> state;
 };
 
@@ -84,6 +85,12 @@ struct SearchRec {
 // Returns kDosOk, kDosFileNotFound / kDosNoMoreFiles when nothing matches,
 // kDosPathNotFound, kDosInvalidDrive.
 DosResult DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec);
+// The subdirectories a tree walk descends into: the entries DosFindFirst would return
+// for `pattern` with Directory added to `mask`, less "." and ".." and every entry
+// that is not a directory (or a link to one). Entries the host's listing shows to be
+// plain files are passed over unread, so a walk pays only for its directories.
+// DosFindNext goes on with it.
+DosResult DosFindFirstDirectory(std::string_view pattern, uint8_t mask, SearchRec& rec);
 // The next matching entry; kDosNoMoreFiles at the end. An entry that vanished from
 // the host since the search began is skipped.
 DosResult DosFindNext(SearchRec& rec);

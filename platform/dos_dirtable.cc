@@ -14,6 +14,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
+#include "platform/machine.h"
 #include "platform/windows.h"
 
 namespace {
@@ -233,6 +234,9 @@ bool NeedsStat(std::string_view name, unsigned char type) {
 }
 
 int ReadListing(int dir_fd, Listing& listing) {
+  // Without the listing's types every entry is read with a stat, as on a file system
+  // that gives none.
+  const bool typed = Machine().entry_types_from_listing;
   clock_gettime(CLOCK_REALTIME, &listing.read_started);
   if (fstat(dir_fd, &listing.dir_stat) != 0) return DosErrorFromErrno(errno, kDosPathNotFound);
   // getdents64 straight on the caller's descriptor: one pass, nothing else.
@@ -254,29 +258,47 @@ int ReadListing(int dir_fd, Listing& listing) {
       offset += d->d_reclen;
       std::string_view name = d->d_name;
       if (name == "." || name == ".." || name == kLabelFileName) continue;
-      if (NeedsStat(name, d->d_type)) ++listing.needing_stat;
-      listing.names.push_back(HostName{std::string(name), d->d_type});
+      const unsigned char type = typed ? d->d_type : static_cast<unsigned char>(DT_UNKNOWN);
+      if (NeedsStat(name, type)) ++listing.needing_stat;
+      listing.names.push_back(HostName{std::string(name), type});
     }
   }
   return kDosOk;
 }
 
-// The table's view of one host entry, its DOS name aside. False when it vanished
+EntryStat CompactStat(const struct stat& st) {
+  return EntryStat{static_cast<uint32_t>(st.st_mode), static_cast<int64_t>(st.st_size),
+                   static_cast<int64_t>(st.st_mtim.tv_sec)};
+}
+
+// The table's view of one host entry, its DOS name aside. A plain file or directory
+// the listing typed needs nothing more (a plain file without a dot aside, which may
+// be a program); any other entry is read with a stat of the entry itself first, so
+// that a link is known as one, and then of what it leads to. False when it vanished
 // while we read.
 bool ReadEntry(int dir_fd, std::string host_name, unsigned char type, DirEntry& entry) {
   entry.host_name = std::move(host_name);
   entry.is_dir = type == DT_DIR;
   entry.program = false;
+  entry.link = type == DT_LNK;
+  entry.type_known = type == DT_DIR || type == DT_REG;
   if (!NeedsStat(entry.host_name, type)) return true;
   const char* name = entry.host_name.c_str();
-  if (fstatat(dir_fd, name, &entry.st, 0) != 0 &&
-      fstatat(dir_fd, name, &entry.st, AT_SYMLINK_NOFOLLOW) != 0) {
+  struct stat st {};
+  if (type == DT_UNKNOWN) {
+    if (fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    entry.link = S_ISLNK(st.st_mode);
+    entry.type_known = !entry.link;
+  }
+  // A link's target, or the own stat of a dangling one.
+  if ((entry.link || type == DT_REG) && fstatat(dir_fd, name, &st, 0) != 0 &&
+      fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
+  entry.st = CompactStat(st);
   entry.has_stat = true;
-  entry.is_dir = S_ISDIR(entry.st.st_mode);
-  entry.program = S_ISREG(entry.st.st_mode) && !HasDot(entry.host_name) &&
-                  (entry.st.st_mode & 0111) != 0;
+  entry.is_dir = S_ISDIR(st.st_mode);
+  entry.program = S_ISREG(st.st_mode) && !HasDot(entry.host_name) && (st.st_mode & 0111) != 0;
   return true;
 }
 

@@ -15,14 +15,26 @@
 
 #include "platform/dos.h"
 
+// What a search reports of an entry's stat: the mode for the directory, program and
+// ReadOnly questions, the size and the modification time in seconds.
+struct EntryStat {
+  uint32_t mode = 0;
+  int64_t size = 0;
+  int64_t mtime = 0;
+};
+
 struct DirEntry {
   std::string host_name;  // UTF-8, as on disk
   std::string dos_name;   // OEM, upper case, unique in the directory
-  bool is_dir = false;
+  bool is_dir = false;    // a directory, or a link to one
   bool program = false;   // a host program: its DOS name ends in .EXE
   bool removed = false;   // deleted by this program since the table was read
   bool has_stat = false;  // `st` was read while the table was built
-  struct stat st {};
+  // `is_dir` holds without another stat for as long as the table is current: the
+  // entry is no link, as its type in the listing or a stat of it showed.
+  bool type_known = false;
+  bool link = false;      // a host symbolic link
+  EntryStat st;
 };
 
 struct DirTable {
@@ -60,7 +72,10 @@ struct DirTable {
 };
 
 // Reads the directory open at `dir_fd` (which stays open) into a new table and puts
-// it in the cache. Returns kDosOk or a DOS error code.
+// it in the cache: the names and types the listing gives, and a stat only of the
+// entries whose type it leaves open (untyped entries, links) and of possible programs
+// (plain files without a dot, whose execute bit names them). Returns kDosOk or a DOS
+// error code.
 DosResult ReadDirTable(int dir_fd, const std::string& host_dir,
                  std::shared_ptr<const DirTable>& table);
 // The table of the directory open at `dir_fd`: the cached one while the directory

@@ -1,6 +1,8 @@
-// Directory search: find first reads the directory once into a table of DOS names;
-// find next reads the stat and the attribute of each candidate only when it comes
-// to it, and skips entries that vanished since.
+// Directory search: find first reads the directory once into a table of DOS names
+// and types; find next reads the stat and the attribute of a candidate only when it
+// comes to it, and only when its name matches and its type is one the search can
+// want (a plain file is never read for a directory search, a directory never for a
+// mask without Directory), and skips entries that vanished since.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +41,7 @@ struct DosSearchState {
   std::vector<int> slots;     // candidates in listing order
   size_t next = 0;
   uint8_t mask = 0;
+  bool directories_only = false;
   bool xattr_ok = true;
 };
 
@@ -46,11 +49,26 @@ namespace {
 
 bool Wanted(uint8_t attr, uint8_t mask) { return (attr & kMaskedAttributes & ~mask) == 0; }
 
+// Whether the search can want an entry of this kind at all, its other attributes aside.
+bool KindWanted(const DosSearchState& state, bool is_dir) {
+  return is_dir ? (state.mask & kAttrDirectory) != 0 : !state.directories_only;
+}
+
 void Fill(SearchRec& rec, std::string_view oem_name, uint8_t attr, const struct stat& st) {
   rec.name = OemToAnsi(oem_name);
   rec.attr = attr;
   rec.time = PackedFromHostTime(st.st_mtim.tv_sec);
   rec.size = S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
+  rec.host_link = false;
+}
+
+// The stat an entry's table read, in the form the attribute rules take.
+struct stat FromTable(const EntryStat& compact) {
+  struct stat st {};
+  st.st_mode = static_cast<mode_t>(compact.mode);
+  st.st_size = static_cast<off_t>(compact.size);
+  st.st_mtim.tv_sec = static_cast<time_t>(compact.mtime);
+  return st;
 }
 
 // Fills `rec` with the entry of `slot` when it still exists and the mask wants it.
@@ -75,8 +93,10 @@ bool Produce(DosSearchState& state, int slot, SearchRec& rec) {
     return true;
   }
   const DirEntry& entry = state.table->entries[slot];
+  // The listing's type settles most entries without a stat.
+  if (entry.type_known && !KindWanted(state, entry.is_dir)) return false;
   if (state.table_fresh && entry.has_stat) {
-    st = entry.st;
+    st = FromTable(entry.st);
   } else if (fstatat(state.dir_fd, entry.host_name.c_str(), &st, 0) != 0 &&
              fstatat(state.dir_fd, entry.host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;  // vanished since the search began
@@ -87,9 +107,11 @@ bool Produce(DosSearchState& state, int slot, SearchRec& rec) {
       entry.program != ((st.st_mode & 0111) != 0)) {
     ForgetDirTable(state.host_dir);
   }
+  if (!KindWanted(state, S_ISDIR(st.st_mode))) return false;
   uint8_t attr = HostAttributesAt(st, state.dir_fd, state.host_dir, entry.host_name, &state.xattr_ok);
   if (!Wanted(attr, state.mask)) return false;
   Fill(rec, entry.dos_name, attr, st);
+  rec.host_link = entry.link;
   return true;
 }
 
@@ -104,7 +126,10 @@ int Advance(SearchRec& rec) {
 
 }  // namespace
 
-DosResult DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
+namespace {
+
+DosResult StartSearch(std::string_view pattern, uint8_t mask, bool directories_only,
+                      SearchRec& rec) {
   rec.state.reset();
   DosLocation loc;
   int result = LocateParent(pattern, loc);
@@ -122,19 +147,20 @@ DosResult DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
   state->drive = loc.drive;
   state->host_dir = loc.host_dir;
   state->mask = mask;
+  state->directories_only = directories_only;
   state->dir_fd = open(loc.host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (state->dir_fd < 0) return DosErrorFromErrno(errno, kDosPathNotFound);
 
   FcbName fcb = ToFcbName(upper);
   bool label_only = mask == kAttrVolumeId;
-  if ((mask & kAttrVolumeId) != 0 && loc.AtRoot()) {
+  if ((mask & kAttrVolumeId) != 0 && loc.AtRoot() && !directories_only) {
     std::string label;
     if (ReadDriveLabel(loc.drive, label) && FcbMatches(fcb, ToFcbName(LabelEntryName(label)))) {
       state->slots.push_back(kLabelSlot);
     }
   }
   if (!label_only) {
-    if (!loc.AtRoot() && (mask & kAttrDirectory) != 0) {
+    if (!loc.AtRoot() && (mask & kAttrDirectory) != 0 && !directories_only) {
       if (FcbMatches(fcb, ToFcbName("."))) state->slots.push_back(kDotSlot);
       if (FcbMatches(fcb, ToFcbName(".."))) state->slots.push_back(kDotDotSlot);
     }
@@ -161,6 +187,17 @@ DosResult DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
     return wildcard ? kDosNoMoreFiles : kDosFileNotFound;
   }
   return kDosOk;
+}
+
+}  // namespace
+
+DosResult DosFindFirst(std::string_view pattern, uint8_t mask, SearchRec& rec) {
+  return StartSearch(pattern, mask, false, rec);
+}
+
+DosResult DosFindFirstDirectory(std::string_view pattern, uint8_t mask, SearchRec& rec) {
+  return StartSearch(pattern, static_cast<uint8_t>((mask | kAttrDirectory) & ~kAttrVolumeId), true,
+                     rec);
 }
 
 DosResult DosFindNext(SearchRec& rec) {

@@ -20,6 +20,10 @@ struct MachineConfig {
   uint32_t win_flags = 0x20;               // [windows] mode: enhanced 0x20, standard 0x10, real 0
   uint8_t windows_major = 3, windows_minor = 10;
   uint8_t dos_major = 6, dos_minor = 22;
+  // Directory searches take each entry's type from the host's directory listing where
+  // it gives one. False reads every type with a stat instead, as on a file system
+  // whose listings give none (tests of that path).
+  bool entry_types_from_listing = true;
 };
 
 // Creates what is missing in the prefix (never overwriting), reads platform.ini and
