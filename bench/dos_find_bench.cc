@@ -7,6 +7,11 @@
 //                                    prints the best wall and processor times in
 //                                    milliseconds with the counts of directories and
 //                                    files.
+//   dos_find_bench dirwalk <host dir> [runs]
+//                                    walks the tree's directories as the tree engine's
+//                                    scan does (the directories-only search, hidden
+//                                    ones included) and prints the same figures, the
+//                                    file count 0.
 //   dos_find_bench find <host dir> [runs]
 //                                    runs the host's find over the tree (output to
 //                                    /dev/null) and prints its best wall and processor
@@ -63,6 +68,16 @@ void Walk(const std::string& dos_dir, long& dirs, long& files) {
   }
 }
 
+void WalkDirectories(const std::string& dos_dir, long& dirs) {
+  SearchRec rec;
+  for (int r = DosFindFirstDirectory(dos_dir + "*.*", kAttrHidden, rec); r == kDosOk;
+       r = DosFindNext(rec)) {
+    if (rec.host_link) continue;
+    ++dirs;
+    WalkDirectories(dos_dir + rec.name + "\\", dirs);
+  }
+}
+
 double Milliseconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -105,7 +120,7 @@ void RunFind(const char* dir, bool with_stat, double& wall, double& cpu) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s list|walk <host dir> [runs]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s list|walk|dirwalk|find|findstat <host dir> [runs]\n", argv[0]);
     return 2;
   }
   std::string mode = argv[1];
@@ -128,7 +143,11 @@ int main(int argc, char** argv) {
       dirs = files = 0;
       auto start = std::chrono::steady_clock::now();
       double cpu_start = ProcessCpuMilliseconds();
-      Walk("C:\\", dirs, files);
+      if (mode == "dirwalk") {
+        WalkDirectories("C:\\", dirs);
+      } else {
+        Walk("C:\\", dirs, files);
+      }
       wall = Milliseconds(start);
       cpu = ProcessCpuMilliseconds() - cpu_start;
     }

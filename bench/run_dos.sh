@@ -3,7 +3,10 @@
 #  1. system calls per entry when a directory of 1,300 files is listed through find
 #     first/next with mask 0x37 (strace -c -f, less the calls of an empty listing);
 #  2. a walk of a tree of 850 directories and 20,000 files through find first/next
-#     against `find` over the same tree, best of several runs each, in one run.
+#     (every entry with its attributes, size and time) against `find` over the same
+#     tree, with and without a stat of each entry, best of several runs each, in one
+#     run; and the walk of its directories alone, as the tree engine's scan makes it,
+#     against `find`.
 # Usage: bench/run_dos.sh [build dir]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +62,7 @@ head -8 "$work/summary.txt"
 read -r walk_wall walk_cpu walk_dirs walk_files < <("$bench" walk "$work/tree" 9)
 read -r find_wall find_cpu _ _ < <("$bench" find "$work/tree" 9)
 read -r stat_wall stat_cpu _ _ < <("$bench" findstat "$work/tree" 9)
+read -r dir_wall dir_cpu dir_dirs _ < <("$bench" dirwalk "$work/tree" 9)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "walk: $walk_dirs directories, $walk_files files"
 echo "  find first/next: wall ${walk_wall} ms, processor ${walk_cpu} ms"
@@ -66,3 +70,6 @@ echo "  find:            wall ${find_wall} ms, processor ${find_cpu} ms"
 echo "  find -printf '%s %T@ %m' (a stat per entry): wall ${stat_wall} ms, processor ${stat_cpu} ms"
 echo "  ratio to find: wall $(ratio "$walk_wall" "$find_wall"), processor $(ratio "$walk_cpu" "$find_cpu")"
 echo "  ratio to find with stat: wall $(ratio "$walk_wall" "$stat_wall"), processor $(ratio "$walk_cpu" "$stat_cpu")"
+echo "directory walk (the tree scan's directories-only search): $dir_dirs directories"
+echo "  find first/next: wall ${dir_wall} ms, processor ${dir_cpu} ms"
+echo "  ratio to find: wall $(ratio "$dir_wall" "$find_wall"), processor $(ratio "$dir_cpu" "$find_cpu") (target at most 1.5)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# SEEK of *.BAK over 850 directories and 20,000 files against find with the same
-# pattern, on the same tree, in one run. Prints both times (best of 3) and the peak
-# resident memory of each. Usage: bench/seek_bench.sh <build-dir>
+# SEEK over 850 directories and 20,000 files against find with the same pattern, on
+# the same tree, in one run: *.BAK (one file in twenty) and *.TXT (the rest). Prints
+# the best of 3 wall and processor times of each, the peak resident memory of each
+# (SEEK's also before it starts: the program's own libraries) and the ratios.
+# Usage: bench/seek_bench.sh <build-dir>
 set -eu
 build=${1:?usage: seek_bench.sh <build-dir>}
 cmake --build "$build" --target seek_bench >/dev/null
@@ -9,23 +11,29 @@ bin=$build/bench/seek_bench
 work=$(mktemp -d "${TMPDIR:-/tmp}/seek-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 "$bin" make "$work/prefix"
-tree=$work/prefix/drive_c/seekb
 
-best() { sort -n | head -1; }
-seek_times=() find_times=() seek_rss=0 find_rss=0
-for i in 1 2 3; do
-  /usr/bin/time -f '%e %M' -o "$work/seek.time" "$bin" run "$work/prefix" >"$work/seek.out"
-  seek_times+=("$(awk '/^seek_ms/ {print $2}' "$work/seek.out")")
-  rss=$(awk '{print $2}' "$work/seek.time"); [ "$rss" -gt "$seek_rss" ] && seek_rss=$rss
-  start=$(date +%s%N)
-  /usr/bin/time -f '%e %M' -o "$work/find.time" find "$tree" -name '*.bak' >"$work/find.out"
-  end=$(date +%s%N)
-  find_times+=("$(awk -v ns=$((end - start)) 'BEGIN {printf "%.1f", ns / 1e6}')")
-  rss=$(awk '{print $2}' "$work/find.time"); [ "$rss" -gt "$find_rss" ] && find_rss=$rss
+value() { awk -v key="$1" '$1 == key {print $2}' "$2"; }
+least() { sort -n | head -1; }
+most() { sort -n | tail -1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+for pattern in '*.BAK' '*.TXT'; do
+  : >"$work/seek.all"
+  : >"$work/find.all"
+  for i in 1 2 3; do
+    "$bin" run "$work/prefix" "$pattern" >"$work/seek.out"
+    cat "$work/seek.out" >>"$work/seek.all"
+    "$bin" find "$work/prefix" "$pattern" >>"$work/find.all"
+  done
+  seek_ms=$(value seek_ms "$work/seek.all" | least)
+  seek_cpu=$(value seek_cpu_ms "$work/seek.all" | least)
+  seek_peak=$(value peak_rss_kib "$work/seek.all" | most)
+  seek_base=$(value rss_before_kib "$work/seek.all" | most)
+  find_ms=$(value find_ms "$work/find.all" | least)
+  find_cpu=$(value find_cpu_ms "$work/find.all" | least)
+  find_peak=$(value find_peak_rss_kib "$work/find.all" | most)
+  echo "SEEK $pattern listed $(value listed "$work/seek.out") files"
+  echo "  SEEK: wall ${seek_ms} ms, processor ${seek_cpu} ms," \
+       "peak RSS ${seek_peak} KiB (${seek_base} KiB before the command)"
+  echo "  find -iname '$pattern': wall ${find_ms} ms, processor ${find_cpu} ms, peak RSS ${find_peak} KiB"
+  echo "  ratio SEEK/find: wall $(ratio "$seek_ms" "$find_ms"), processor $(ratio "$seek_cpu" "$find_cpu") (target at most 2)"
 done
-seek_ms=$(printf '%s\n' "${seek_times[@]}" | best)
-find_ms=$(printf '%s\n' "${find_times[@]}" | best)
-echo "SEEK listed $(awk '/^listed/ {print $2}' "$work/seek.out") files; find found $(wc -l <"$work/find.out")"
-echo "SEEK *.BAK: ${seek_ms} ms (peak RSS ${seek_rss} KiB)"
-echo "find -name '*.bak': ${find_ms} ms (peak RSS ${find_rss} KiB)"
-awk -v s="$seek_ms" -v f="$find_ms" 'BEGIN {printf "ratio SEEK/find: %.2f (target at most 3)\n", s / f}'

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/tree_engine.h"
+#include "platform/machine.h"
 #include "tests/tree/machine_fixture.h"
 
 namespace {
@@ -80,6 +81,35 @@ TEST_F(ScanDirectoryTreeTest, LoopingLinkEndsWithoutHangingOrCrashing) {
   EXPECT_LE(table.size(), kDirectoryTableCapacity);
   for (const std::string& entry : table) EXPECT_LE(entry.size(), kDirectoryTablePathMax);
   EXPECT_EQ(CurrentDirectory(), "C:\\LOOP\\REAL");
+}
+
+// The scan asks only for directories: plain files are passed over, linked directories
+// are not entered, hidden ones are and system ones are not, whether the host's listing
+// gives each entry's type or a stat must.
+TEST_F(ScanDirectoryTreeTest, SameTableWithAndWithoutTypesInTheListing) {
+  MakeDir("mix/alpha/inner");
+  MakeDir("mix/hid/deep");
+  MakeDir("mix/sys");
+  MakeDir("mix/zeta");
+  MakeFile("mix/alpha.txt");
+  MakeFile("mix/alpha/inner/file.dat");
+  MakeFile("mix/beta");
+  std::filesystem::create_directory_symlink("alpha", Host("mix/linked"));
+  std::filesystem::create_symlink("nowhere", Host("mix/dangling"));
+  Attributes("C:\\MIX\\HID", kAttrDirectory | kAttrHidden);
+  Attributes("C:\\MIX\\SYS", kAttrDirectory | kAttrSystem);
+  const std::vector<std::string> expected = {"C:\\MIX", "C:\\MIX\\ALPHA", "C:\\MIX\\ALPHA\\INNER",
+                                             "C:\\MIX\\HID", "C:\\MIX\\HID\\DEEP",
+                                             "C:\\MIX\\ZETA"};
+  for (const bool typed : {true, false}) {
+    MachineConfig config = Machine();
+    config.entry_types_from_listing = typed;
+    SetMachine(config);
+    Enter("C:\\MIX\\ZETA");
+    EXPECT_EQ(ScanDirectoryTree("C:\\MIX"), expected) << (typed ? "typed" : "untyped");
+    EXPECT_EQ(CurrentDirectory(), "C:\\MIX\\ZETA");
+    EXPECT_EQ(ScanDirectoryTree("C:\\MIX"), expected) << "again, from cached tables";
+  }
 }
 
 using MakeDirectoryPathTest = MachineTest;
