@@ -38,7 +38,7 @@ struct TreeWalk {
   std::string pattern;  // the name part searched in every directory
   std::string start;    // the start directory
   size_t start_length = 0;
-  std::vector<std::string> table;
+  DirectoryTable table;
   uint32_t files = 0;   // wider than DOS's 16 bits: a big tree must not wrap to 0
   int64_t bytes = 0;    // sizes are shown in full, never wrapped
   int page_lines = 0;
@@ -227,9 +227,11 @@ WalkEnd VisitDirectory(ProgramInterface& program, TreeWalk& walk, const std::str
 void RemoveDirectories(ProgramInterface& program, const TreeWalk& walk) {
   if (walk.table.empty()) return;
   const std::string home = CurrentDirectory();
-  (void)DosChDir(walk.table.front().substr(0, kRootLength));  // a root is always there
+  (void)DosChDir(walk.table.front().Path().substr(0, kRootLength));  // a root is always there
   for (auto it = walk.table.rbegin(); it != walk.table.rend(); ++it) {
-    if (DosRmDir(*it) != kDosOk) program.WriteLine("   I could not remove directory " + *it);
+    if (DosRmDir(it->Path()) != kDosOk) {
+      program.WriteLine("   I could not remove directory " + it->PathText());
+    }
   }
   (void)DosChDir(home);  // a home that was removed cannot be entered again
 }
@@ -316,8 +318,8 @@ bool TreeOperation(ProgramInterface& program, std::string_view pattern, std::str
   walk.table = ScanDirectoryTree(walk.start);
   hourglass.reset();
 
-  for (const std::string& directory : walk.table) {
-    const WalkEnd end = VisitDirectory(program, walk, directory);
+  for (const TreeDirectory& directory : walk.table) {
+    const WalkEnd end = VisitDirectory(program, walk, directory.PathText());
     if (end == WalkEnd::kStopped) return true;
     if (end == WalkEnd::kEnded) return false;
   }

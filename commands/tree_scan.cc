@@ -1,4 +1,5 @@
 // Collects a directory and everything below it, depth first, into the walk's table.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 struct TreeScan {
   std::string start;  // full path of the start directory
-  std::vector<std::string> table;
+  DirectoryTable table;
 };
 
 // Searches the current directory (full path `here`) and adds each new subdirectory,
@@ -37,7 +38,7 @@ bool ScanCurrentDirectory(TreeScan& scan, const std::string& here) {
       if (scan.table.size() >= kDirectoryTableCapacity) {
         go_on = false;
       } else {
-        scan.table.push_back(Limit(found, kDirectoryTablePathMax));
+        scan.table.emplace_back(found);
         go_on = ScanCurrentDirectory(scan, found);
       }
     }
@@ -50,13 +51,27 @@ bool ScanCurrentDirectory(TreeScan& scan, const std::string& here) {
 
 }  // namespace
 
-std::vector<std::string> ScanDirectoryTree(std::string_view start) {
+TreeDirectory::TreeDirectory(std::string_view path) {
+  const std::string kept = Limit(path, kDirectoryTablePathMax);
+  std::copy(kept.begin(), kept.end(), text_.begin());
+  length_ = static_cast<uint8_t>(kept.size());
+}
+
+std::vector<std::string> DirectoryPaths(const DirectoryTable& table) {
+  std::vector<std::string> paths;
+  paths.reserve(table.size());
+  for (const TreeDirectory& directory : table) paths.push_back(directory.PathText());
+  return paths;
+}
+
+DirectoryTable ScanDirectoryTree(std::string_view start) {
   TreeScan scan;
   const CurrentDirectoryGuard guard(start);
   if (start.empty() || DosChDir(start) != kDosOk) return scan.table;
   scan.start = CurrentDirectory();
   scan.table.reserve(64);
-  scan.table.push_back(Limit(scan.start, kDirectoryTablePathMax));
+  scan.table.emplace_back(scan.start);
   ScanCurrentDirectory(scan, scan.start);
+  scan.table.shrink_to_fit();  // the table holds what it found, no more
   return scan.table;
 }

@@ -21,7 +21,7 @@ TEST_F(ScanDirectoryTreeTest, DepthFirstEachDirectoryBeforeItsSubtree) {
   Enter("C:\\T\\A");
   const std::vector<std::string> expected = {"C:\\T",     "C:\\T\\A",        "C:\\T\\A\\X",
                                              "C:\\T\\A\\Y", "C:\\T\\A\\Y\\Z", "C:\\T\\B"};
-  EXPECT_EQ(ScanDirectoryTree("C:\\T"), expected);
+  EXPECT_EQ(DirectoryPaths(ScanDirectoryTree("C:\\T")), expected);
   EXPECT_EQ(CurrentDirectory(), "C:\\T\\A");
 }
 
@@ -32,7 +32,7 @@ TEST_F(ScanDirectoryTreeTest, RelativeStartHiddenDirectoriesAndNoSystemOnes) {
   Attributes("C:\\T\\HID", kAttrDirectory | kAttrHidden);
   Attributes("C:\\T\\SYS", kAttrDirectory | kAttrSystem);
   const std::vector<std::string> expected = {"C:\\T", "C:\\T\\HID", "C:\\T\\SEEN"};
-  EXPECT_EQ(ScanDirectoryTree("T"), expected);
+  EXPECT_EQ(DirectoryPaths(ScanDirectoryTree("T")), expected);
   EXPECT_EQ(CurrentDirectory(), "C:\\");
 }
 
@@ -48,7 +48,7 @@ TEST_F(ScanDirectoryTreeTest, NineHundredDirectoriesStopAtTheFirst850) {
     for (int j = 0; j < 30; ++j) MakeDir("big/d" + std::to_string(100 + i) + "/e" + std::to_string(100 + j));
   }
   Enter("C:\\BIG\\D105");
-  const std::vector<std::string> table = ScanDirectoryTree("C:\\BIG");
+  const std::vector<std::string> table = DirectoryPaths(ScanDirectoryTree("C:\\BIG"));
   ASSERT_EQ(table.size(), kDirectoryTableCapacity);
   EXPECT_EQ(table[0], "C:\\BIG");
   EXPECT_EQ(table[1], "C:\\BIG\\D100");
@@ -63,7 +63,7 @@ TEST_F(ScanDirectoryTreeTest, TreeDeeperThanThePathLimitStopsAtTheLimit) {
   std::string relative = "deep";
   for (int i = 0; i < 12; ++i) relative += "/level" + std::to_string(i);  // far past 66
   MakeDir(relative);
-  const std::vector<std::string> table = ScanDirectoryTree("C:\\DEEP");
+  const std::vector<std::string> table = DirectoryPaths(ScanDirectoryTree("C:\\DEEP"));
   ASSERT_FALSE(table.empty());
   for (const std::string& entry : table) EXPECT_LE(entry.size(), kDosDirectoryPathMax) << entry;
   EXPECT_EQ(table.size(), 9u);  // "C:\DEEP" and 8 levels of "\LEVELn" fit in 66
@@ -75,7 +75,7 @@ TEST_F(ScanDirectoryTreeTest, LoopingLinkEndsWithoutHangingOrCrashing) {
   std::filesystem::create_directory_symlink("..", Host("loop/real/up"));
   std::filesystem::create_directory_symlink(".", Host("loop/self"));
   Enter("C:\\LOOP\\REAL");
-  const std::vector<std::string> table = ScanDirectoryTree("C:\\LOOP");
+  const std::vector<std::string> table = DirectoryPaths(ScanDirectoryTree("C:\\LOOP"));
   ASSERT_FALSE(table.empty());
   EXPECT_EQ(table[0], "C:\\LOOP");
   EXPECT_LE(table.size(), kDirectoryTableCapacity);
@@ -106,9 +106,11 @@ TEST_F(ScanDirectoryTreeTest, SameTableWithAndWithoutTypesInTheListing) {
     config.entry_types_from_listing = typed;
     SetMachine(config);
     Enter("C:\\MIX\\ZETA");
-    EXPECT_EQ(ScanDirectoryTree("C:\\MIX"), expected) << (typed ? "typed" : "untyped");
+    EXPECT_EQ(DirectoryPaths(ScanDirectoryTree("C:\\MIX")), expected)
+        << (typed ? "typed" : "untyped");
     EXPECT_EQ(CurrentDirectory(), "C:\\MIX\\ZETA");
-    EXPECT_EQ(ScanDirectoryTree("C:\\MIX"), expected) << "again, from cached tables";
+    EXPECT_EQ(DirectoryPaths(ScanDirectoryTree("C:\\MIX")), expected)
+        << "again, from cached tables";
   }
 }
 
