@@ -6,7 +6,8 @@
 //                                    walks the whole tree through find first/next and
 //                                    prints the best wall and processor times in
 //                                    milliseconds with the counts of directories and
-//                                    files.
+//                                    files. Each run starts with no directory table
+//                                    cached.
 //   dos_find_bench dirwalk <host dir> [runs]
 //                                    walks the tree's directories as the tree engine's
 //                                    scan does (the directories-only search, hidden
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
       RunFind(argv[2], mode == "findstat", wall, cpu);
     } else {
       dirs = files = 0;
+      // Each run starts without cached directory tables, as find has none of its own.
+      if (!MapDriveC(argv[2])) return 1;
       auto start = std::chrono::steady_clock::now();
       double cpu_start = ProcessCpuMilliseconds();
       if (mode == "dirwalk") {
