@@ -69,28 +69,24 @@ std::string FreeHashedName(const std::string& host_name, bool program,
   }
 }
 
-// Gives every entry a unique DOS name. Names that are their own 8.3 form win over
-// names that only upper-case to it, and those over hashed names; within a class the
-// host name decides. A loser takes the next hashed variant.
-void AssignShortNames(std::vector<DirEntry>& entries, const std::vector<bool>& program) {
-  std::vector<std::string> first(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    first[i] = ShortNameFor(entries[i].host_name, program[i], 0);
-  }
+void SortByDosName(std::vector<DirEntry>& entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.dos_name < b.dos_name; });
+}
+
+// Settles the names of entries whose first choices clash. Names that are their own 8.3
+// form win over names that only upper-case to it, and those over hashed names; within
+// a class the host name decides. A loser takes the next hashed variant.
+void SettleClashingNames(std::vector<DirEntry>& entries) {
   std::unordered_map<std::string, int> count;
   count.reserve(entries.size());
-  bool clash = false;
-  for (const auto& name : first) clash |= ++count[name] > 1;
-  if (!clash) {
-    for (size_t i = 0; i < entries.size(); ++i) entries[i].dos_name = std::move(first[i]);
-    return;
-  }
+  for (const DirEntry& entry : entries) ++count[entry.dos_name];
   std::vector<int> rank(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (OemToUtf8(first[i]) == entries[i].host_name) {
+    if (OemToUtf8(entries[i].dos_name) == entries[i].host_name) {
       rank[i] = 0;
     } else {
-      rank[i] = HasNaturalShortName(entries[i].host_name, program[i]) ? 1 : 2;
+      rank[i] = HasNaturalShortName(entries[i].host_name, entries[i].program) ? 1 : 2;
     }
   }
   std::vector<size_t> order(entries.size());
@@ -102,19 +98,32 @@ void AssignShortNames(std::vector<DirEntry>& entries, const std::vector<bool>& p
   std::unordered_set<std::string> taken;
   taken.reserve(entries.size() * 2);
   // Names nobody else wants are settled first, so a loser's variant never takes one.
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (count[first[i]] == 1) taken.insert(first[i]);
+  for (const DirEntry& entry : entries) {
+    if (count[entry.dos_name] == 1) taken.insert(entry.dos_name);
   }
   for (size_t i : order) {
-    if (count[first[i]] == 1) {
-      entries[i].dos_name = first[i];
-      continue;
+    DirEntry& entry = entries[i];
+    if (count[entry.dos_name] == 1) continue;
+    if (taken.count(entry.dos_name) != 0) {
+      entry.dos_name = FreeHashedName(entry.host_name, entry.program, taken);
     }
-    std::string name = first[i];
-    if (taken.count(name) != 0) name = FreeHashedName(entries[i].host_name, program[i], taken);
-    taken.insert(name);
-    entries[i].dos_name = std::move(name);
+    taken.insert(entry.dos_name);
   }
+}
+
+// Gives every entry a unique DOS name and sorts the entries by it. Each entry takes its
+// first choice; only when two first choices are the same (rare) are the names settled
+// again with the rules above.
+void AssignShortNames(std::vector<DirEntry>& entries) {
+  for (DirEntry& entry : entries) entry.dos_name = ShortNameFor(entry.host_name, entry.program, 0);
+  SortByDosName(entries);
+  const auto clash = std::adjacent_find(entries.begin(), entries.end(),
+                                        [](const DirEntry& a, const DirEntry& b) {
+                                          return a.dos_name == b.dos_name;
+                                        });
+  if (clash == entries.end()) return;
+  SettleClashingNames(entries);
+  SortByDosName(entries);
 }
 
 }  // namespace
@@ -314,18 +323,13 @@ int BuildDirTable(int dir_fd, const std::string& host_dir, Listing& listing,
                   std::shared_ptr<const DirTable>& out) {
   auto table = std::make_shared<DirTable>();
   SetDirectory(*table, host_dir, listing);
-  std::vector<bool> program;
   table->entries.reserve(listing.names.size());
-  program.reserve(listing.names.size());
   for (HostName& host : listing.names) {
     DirEntry entry;
     if (!ReadEntry(dir_fd, std::move(host.name), host.type, entry)) continue;
-    program.push_back(entry.program);
     table->entries.push_back(std::move(entry));
   }
-  AssignShortNames(table->entries, program);
-  std::sort(table->entries.begin(), table->entries.end(),
-            [](const DirEntry& a, const DirEntry& b) { return a.dos_name < b.dos_name; });
+  AssignShortNames(table->entries);
   table->sorted_count = table->entries.size();
   table->settled = Settled(table->mtime, listing.read_started);
   out = table;
