@@ -56,6 +56,19 @@ void AnnounceCopy(ProgramInterface& program, const CopyVariant& variant, const C
   }
 }
 
+// Ends a copy whose transfer failed. A copy cut short by a full disk is no copy at
+// all and takes the room others need: it goes before the report. What another error
+// left stays on disk.
+void FailTransfer(ProgramInterface& program, const CopyVariant& variant, const CopyPlan& plan,
+                  const TransferCounts& counts, DosFile& target) {
+  (void)target.Close();  // its errors add nothing to the report below
+  if (counts.short_write && !plan.print) {
+    (void)DeleteMatchingFiles(program, plan.target, false);  // it reports its own failure
+  }
+  ShowCopyReport(program, variant, ReportId::kCopyTransferError,
+                 CopyReportNames{plan.source, plan.target});
+}
+
 bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_view source_name,
              std::string_view target_name, bool announce) {
   CopyPlan plan;
@@ -81,12 +94,9 @@ bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_
   }
   AnnounceCopy(program, variant, plan, announce);
 
-  TransferCounts counts = TransferBlocks(
-      [&source](void* buffer, size_t count, size_t& done) {
-        return source.Read(buffer, count, done);
-      },
-      [&target](const void* buffer, size_t count, size_t& done) {
-        return target.Write(buffer, count, done);
+  const TransferCounts counts = TransferBlocks(
+      [&source, &target](void* buffer, size_t count, size_t& got, size_t& written) {
+        return source.CopyBlockTo(target, buffer, count, got, written);
       },
       variant.buffer_size, variant.pumping == TransferPumping::kAroundEveryBlock,
       [&program] { program.ProcessPendingMessages(); });
@@ -94,16 +104,13 @@ bool RunCopy(ProgramInterface& program, const CopyVariant& variant, std::string_
   // The boxed copy only learns of a failed loop when it closes the source.
   const bool seen_at_close = variant.error_seen == TransferErrorSeen::kAtSourceClose;
   if (counts.error != 0 && !seen_at_close) {
-    // The transfer has failed and is reported; closing cannot make it worse.
-    (void)source.Close();
-    (void)target.Close();
-    ShowCopyReport(program, variant, ReportId::kCopyTransferError, names);
+    (void)source.Close();  // only read from: the failed transfer is what is reported
+    FailTransfer(program, variant, plan, counts, target);
     return false;
   }
   const int close_error = source.Close();
   if (seen_at_close && (counts.error != 0 || close_error != kDosOk)) {
-    (void)target.Close();  // the transfer error is what is reported
-    ShowCopyReport(program, variant, ReportId::kCopyTransferError, names);
+    FailTransfer(program, variant, plan, counts, target);
     return false;
   }
 

@@ -199,6 +199,14 @@ class DosFile {
   // Writes `count` bytes; `written` < count when the disk is full (no error code,
   // as DOS reports a full disk).
   DosResult Write(const void* buffer, size_t count, size_t& written);
+  // Moves one block of at most `count` bytes from this file to `target` at both
+  // files' positions: inside the host kernel where both are host files, else (and for
+  // whatever the kernel leaves) through `buffer`, which holds `count` bytes. `got` is
+  // what this file gave, < count only at its end; `written` what the target took,
+  // < got only when the target's disk is full (no error code, as Write). Errors as
+  // Read and Write.
+  DosResult CopyBlockTo(DosFile& target, void* buffer, size_t count, size_t& got,
+                        size_t& written);
   DosResult Seek(uint64_t position);
   DosResult Size(uint64_t& size);
   DosResult GetStamp(FileStamp& stamp);

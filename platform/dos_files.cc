@@ -11,6 +11,7 @@
 #include "platform/dos_devices.h"
 #include "platform/dos_dirtable.h"
 #include "platform/dos_entry.h"
+#include "platform/dos_file_impl.h"
 #include "platform/dos_state.h"
 #include "platform/host_open.h"
 
@@ -36,14 +37,6 @@ bool OwnerMayWrite(const std::string& host_path) {
 }
 
 }  // namespace
-
-struct DosFile::Impl {
-  int fd = -1;
-  DosDeviceKind device = DosDeviceKind::kNone;
-  pid_t printer_child = -1;
-  bool stamp_pending = false;
-  FileStamp stamp;
-};
 
 DosFile::DosFile() = default;
 // Nobody is left to hear a failure at destruction; callers that care call Close.
@@ -158,7 +151,9 @@ DosResult DosFile::Write(const void* buffer, size_t count, size_t& written) {
                     ? WriteToPrinter(impl_->fd, data + written, count - written)
                     : write(impl_->fd, data + written, count - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == ENOSPC || errno == EDQUOT)) return kDosOk;  // a full disk
+    // A full disk, and a host that takes nothing without saying why, end the write
+    // short as DOS reports a full disk; asking again would spin.
+    if (n == 0 || (n < 0 && (errno == ENOSPC || errno == EDQUOT))) return kDosOk;
     if (n < 0 && errno == EBADF) return kDosAccessDenied;  // opened for reading only
     if (n < 0) return kDosWriteFault;
     written += static_cast<size_t>(n);

@@ -49,7 +49,7 @@ struct FakeTarget {
 };
 
 TransferCounts Transfer(FakeSource& source, FakeTarget& target, size_t buffer, bool before,
-                   int* pumps = nullptr) {
+                        int* pumps = nullptr) {
   int unused = 0;
   int& count = pumps != nullptr ? *pumps : unused;
   return TransferBlocks(
@@ -81,13 +81,30 @@ TEST(CopyTransferTest, CopiesInWholeBufferBlocks) {
   }
 }
 
-TEST(CopyTransferTest, FullDiskGivesShortWritesAndTheLoopGoesOn) {
-  FakeSource source(100000);
-  FakeTarget target(40000);
-  TransferCounts counts = Transfer(source, target, 32768, true);
-  EXPECT_EQ(counts.error, 0);
-  EXPECT_EQ(counts.bytes_read, 100000);  // the whole source was still read
-  EXPECT_EQ(counts.bytes_written, 40000);
+TEST(CopyTransferTest, FirstShortWriteEndsTheLoopAsAFullDisk) {
+  struct Case {
+    size_t room;        // what the disk takes in all
+    size_t reads;       // calls the source sees
+    int64_t read, written;
+  } cases[] = {
+      {40000, 2, 65536, 40000},  // the second block fills the disk part-way
+      {32768, 2, 65536, 32768},  // the first block fills it exactly: the second takes nothing
+      {0, 1, 32768, 0},          // a disk that takes nothing at all ends at once, no spinning
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("room " + std::to_string(c.room));
+    FakeSource source(100000);
+    FakeTarget target(c.room);
+    int pumps = 0;
+    const TransferCounts counts = Transfer(source, target, 32768, true, &pumps);
+    EXPECT_EQ(counts.error, kDosDiskFull);
+    EXPECT_TRUE(counts.short_write);
+    EXPECT_EQ(counts.bytes_read, c.read);
+    EXPECT_EQ(counts.bytes_written, c.written);
+    EXPECT_EQ(source.asked.size(), c.reads);  // nothing read after the short write
+    EXPECT_EQ(target.data.size(), c.room);
+    EXPECT_EQ(pumps, static_cast<int>(3 * c.reads));  // each block still pumps in full
+  }
 }
 
 TEST(CopyTransferTest, SourceFailingPartWayEndsTheLoopWithItsError) {

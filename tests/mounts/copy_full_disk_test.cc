@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "commands/copy_engine.h"
@@ -53,32 +54,71 @@ class SmallDiskTest : public CopyFixture {
   std::string mount_error_;
 };
 
+// A disk that fills during the copy: the copy stops at the first short write, the
+// partial copy goes, and the transfer error is reported. The source on drive C is on
+// another file system (the kernel refuses the pair and the bytes pass through the
+// buffer); the source on E itself is moved by the kernel.
 TEST_F(SmallDiskTest, DiskThatFillsDuringTheCopyLeavesNoPartialCopy) {
   PutC("WORK/BIG.DAT", std::string(600 * kKiB, 'b'));
-  // 900 KiB of the disk are taken, and the old target is a sparse file that looks
-  // larger than the source while taking no room: the free-space test passes, the
-  // writes do not.
-  WriteHostFile(drive_e_ + "/FILLER.DAT", std::string(900 * kKiB, 'f'));
-  WriteHostFile(drive_e_ + "/BIG.DAT", "");
-  ASSERT_EQ(::truncate((drive_e_ + "/BIG.DAT").c_str(), 2 * 1024 * kKiB), 0);
+  struct Case {
+    const char* name;
+    const char* source;
+    bool boxed;
+    const char* shown;
+  } cases[] = {
+      {"console copy through the buffer", "BIG.DAT", false,
+       "Copying C:\\WORK\\BIG.DAT...\nAn error has occured. Aborting ...\n"},
+      {"box copy through the buffer", "BIG.DAT", true,
+       "\a.-- BOX ERROR [exclamation]\n| A disk read/write error has occured!\n'-- OK -> OK\n"},
+      {"console copy in the kernel", "E:\\SRC\\BIG.DAT", false,
+       "Copying E:\\SRC\\BIG.DAT...\nAn error has occured. Aborting ...\n"},
+      {"box copy in the kernel", "E:\\SRC\\BIG.DAT", true,
+       "\a.-- BOX ERROR [exclamation]\n| A disk read/write error has occured!\n'-- OK -> OK\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The disk holds the source (or a filler of its size) and 300 KiB more, so 600
+    // KiB do not fit; the old target is a sparse file that looks larger than the
+    // source while taking no room: the free-space test passes, the writes do not.
+    const bool source_on_e = c.source[0] == 'E';
+    WriteHostFile(drive_e_ + (source_on_e ? "/SRC/BIG.DAT" : "/FILLER.DAT"),
+                  std::string(600 * kKiB, source_on_e ? 'b' : 'f'));
+    WriteHostFile(drive_e_ + "/KEEP.DAT", std::string(300 * kKiB, 'k'));
+    WriteHostFile(drive_e_ + "/BIG.DAT", "");
+    ASSERT_EQ(::truncate((drive_e_ + "/BIG.DAT").c_str(), 2 * 1024 * kKiB), 0);
 
-  bool result = true;
-  std::string shown = Run([&] { result = CopyOneFile(TestProgram(), "BIG.DAT", "E:\\", true); });
-  EXPECT_FALSE(result);
-  EXPECT_THAT(shown, HasSubstr("Copying C:\\WORK\\BIG.DAT...\n\aBIG.DAT\n"
-                               "There are different sizes for the SOURCE and TARGET files.\n"
-                               "The copy is inaccurate, probably due to insufficient free\n"
-                               "space, and I have now DELETED it. Please try again! \n"));
-  EXPECT_FALSE(Exists("E:\\BIG.DAT"));
-  EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+    bool result = true;
+    const std::string shown = Run([&] {
+      result = c.boxed ? CopyFileBoxed(TestProgram(), c.source, "E:\\") == 1
+                       : CopyOneFile(TestProgram(), c.source, "E:\\", true);
+    });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_FALSE(HostPathExists(drive_e_ + "/BIG.DAT"));
+    EXPECT_FALSE(Exists("E:\\BIG.DAT"));
+    EXPECT_TRUE(ReadHostFile(drive_e_ + "/KEEP.DAT") == std::string(300 * kKiB, 'k'));
+    EXPECT_EQ(Content(c.source).size(), 600 * kKiB);
+    EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+    std::filesystem::remove_all(drive_e_ + "/SRC");
+    std::filesystem::remove(drive_e_ + "/FILLER.DAT");
+  }
+}
 
-  // The box variant deletes its bad copy the same way.
-  WriteHostFile(drive_e_ + "/BIG.DAT", "");
-  ASSERT_EQ(::truncate((drive_e_ + "/BIG.DAT").c_str(), 2 * 1024 * kKiB), 0);
-  shown = Run([&] { EXPECT_EQ(CopyFileBoxed(TestProgram(), "BIG.DAT", "E:\\"), 0); });
-  EXPECT_THAT(shown, HasSubstr(".-- BOX BIG.DAT"));
-  EXPECT_THAT(shown, HasSubstr("| There are different sizes for the SOURCE and TARGET files."));
-  EXPECT_FALSE(Exists("E:\\BIG.DAT"));
+// The kernel moves whole blocks within one file system: a copy of several blocks and
+// a short tail arrives byte for byte, with its stamp.
+TEST_F(SmallDiskTest, CopyWithinOneFileSystemArrivesWhole) {
+  std::string data(3 * 32 * kKiB + 123, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 + i / 4096);
+  WriteHostFile(drive_e_ + "/A.DAT", data);
+  ASSERT_EQ(DosChDir("E:\\"), kDosOk);
+  EXPECT_EQ(Run([] { EXPECT_TRUE(CopyOneFile(TestProgram(), "A.DAT", "B.DAT", false)); }), "");
+  EXPECT_TRUE(Content("E:\\B.DAT") == data);
+  FileStamp a, b;
+  ASSERT_EQ(DosGetFTime("E:\\A.DAT", a), kDosOk);
+  ASSERT_EQ(DosGetFTime("E:\\B.DAT", b), kDosOk);
+  EXPECT_EQ(a.host_seconds, b.host_seconds);
+  EXPECT_EQ(a.host_nanoseconds, b.host_nanoseconds);
+  ASSERT_EQ(DosChDir("C:\\WORK"), kDosOk);
 }
 
 TEST_F(SmallDiskTest, FreeSpaceIsTestedBeforeAnyByteIsWritten) {
