@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
   std::printf("cp              %.3f s  peak RSS %ld KiB\n", best_cp, cp_peak_kib);
   std::printf("COPY (32 KiB)   %.3f s  peak RSS %ld KiB (whole benchmark process)\n",
               best_copy, self.ru_maxrss);
-  std::printf("ratio           %.2f (limit 1.70)\n", best_copy / best_cp);
+  std::printf("ratio           %.2f (limit 1.20)\n", best_copy / best_cp);
   fs::remove_all(base);
-  return best_copy / best_cp <= 1.7 ? 0 : 2;
+  return best_copy / best_cp <= 1.2 ? 0 : 2;
 }

@@ -218,6 +218,19 @@ TEST_F(CopyEngineTest, ReadErrorEndsTheCopyAndClosesEveryFile) {
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
 }
 
+TEST_F(CopyEngineTest, FileTheKernelCallsEmptyIsCopiedWhole) {
+  // /proc files show size 0 and the kernel's own copy moves nothing from them: the
+  // copy must still read what they hold.
+  std::string host;
+  ASSERT_EQ(DosToHostPath("C:\\WORK", host), kDosOk);
+  ASSERT_EQ(::symlink("/proc/version", (host + "/VERSION.TXT").c_str()), 0);
+  const std::string expected = ReadHostFile("/proc/version");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(Run([] { EXPECT_TRUE(CopyOneFile(TestProgram(), "VERSION.TXT", "D:\\", false)); }),
+            "");
+  EXPECT_EQ(Content("D:\\VERSION.TXT"), expected);
+}
+
 TEST_F(CopyEngineTest, BoxedVariant) {
   struct Case {
     const char* target;
