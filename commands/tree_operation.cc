@@ -311,6 +311,13 @@ bool TreeOperation(ProgramInterface& program, std::string_view pattern, std::str
     RemoveLinkedTop(program, walk);
     return false;
   }
+  // A deleting search never walks through a linked directory, the one it starts in
+  // included: what the link leads to belongs to another tree. It deletes nothing.
+  if (walk.request.mode == TreeMode::kDelete && DosIsHostLink(walk.start)) {
+    hourglass.reset();
+    WriteTotals(program, walk);
+    return false;
+  }
   if (walk.request.mode == TreeMode::kRecursiveCopy && walk.start_length == kRootLength &&
       !RefuseRootTreeCopy(program, walk)) {
     return false;

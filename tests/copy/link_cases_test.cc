@@ -210,4 +210,52 @@ TEST_F(LinkRemovalTest, DeltreeOfALinkedDirectoryRemovesTheLink) {
   EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
 }
 
+TEST_F(LinkRemovalTest, DeletingSearchNeverWalksThroughALinkedDirectory) {
+  struct SeekCase {
+    const char* name;
+    const char* arguments;
+    const char* shown;
+    std::vector<std::string> gone, kept;  // paths below C
+  } cases[] = {
+      {"a linked directory as the start", "LINKDIR\\*.* /DELETE", "    0 files DELETED.",
+       {}, {"work/linkdir", "work/tree/own.txt"}},
+      // Three files, and the two directories the walk counts and leaves.
+      {"a tree holding links", "TREE\\*.* /DELETE", "    5 files DELETED.",
+       {"work/tree/own.txt", "work/tree/deep/own2.txt", "work/tree/deep/rolink.txt"},
+       {"work/tree/deep/dirlink", "work/linkdir"}},
+  };
+  for (const SeekCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shown =
+        Run([&] { TreeCommand(TestProgram(), "SEEK", c.arguments); }, "y");
+    EXPECT_THAT(shown, HasSubstr(c.shown));
+    for (const std::string& path : c.gone) EXPECT_FALSE(LinkExists(path)) << path;
+    for (const std::string& path : c.kept) EXPECT_TRUE(LinkExists(path)) << path;
+    ExpectElsewhereUntouched();
+    EXPECT_EQ(CurrentDirectory(), "C:\\WORK");
+  }
+}
+
+// A link that leads nowhere is not a place to create a file: the copy is refused as
+// one that cannot create its target, and nothing appears where the link points.
+TEST_F(LinkCasesTest, CopyOntoALinkThatLeadsNowhere) {
+  const std::string outside = machine_.prefix() + "/outside.txt";
+  ASSERT_EQ(symlink(outside.c_str(), (machine_.DriveC() + "/work/dangling.txt").c_str()), 0);
+  const Case cases[] = {
+      {"copy", [] { CopyCommand(TestProgram(), "A.TXT DANGLING.TXT"); }, "",
+       "I am unable to execute this File Copy", {{"work/a.txt", "alpha"}}},
+      {"move", [] { MoveCommand(TestProgram(), "A.TXT DANGLING.TXT"); }, "y",
+       "0 file(s) copied.", {{"work/a.txt", "alpha"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THAT(Run(c.command, c.keys), HasSubstr(c.shown));
+    for (const auto& [path, content] : c.files) EXPECT_EQ(Host(path), content) << path;
+    EXPECT_FALSE(HostPathExists(outside));
+    struct stat st {};
+    ASSERT_EQ(lstat((machine_.DriveC() + "/work/dangling.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+  }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/dos/dos_fixture.h"
 
@@ -57,6 +58,77 @@ TEST_F(HostKinds, SameFileIsSameDeviceAndInode) {
   for (const auto& c : cases) {
     EXPECT_EQ(DosSameFile(c.first, c.second), c.same) << c.first << " " << c.second;
   }
+}
+
+// Creating a file under a name that is a symbolic link: a link to an existing file is
+// written through (as cp does); a link that leads nowhere is refused, and neither the
+// link nor anything where it points changes.
+TEST_F(HostKinds, CreateThroughALink) {
+  ASSERT_EQ(symlink(D("outside/new.txt").c_str(), C("dangling.txt").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere.txt", C("near.txt").c_str()), 0);
+  std::filesystem::create_directory(D("outside"));
+  const struct {
+    const char* name;
+    int result;
+    const char* lands_in;  // the host file that holds the bytes afterwards, or ""
+  } cases[] = {
+      {"C:\\DANGLING.TXT", kDosAccessDenied, ""},
+      {"C:\\NEAR.TXT", kDosAccessDenied, ""},
+      {"C:\\SYM.TXT", kDosOk, "a.txt"},
+      {"C:\\NEW.TXT", kDosOk, "new.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DosFile file;
+    EXPECT_EQ(file.Create(c.name), c.result);
+    if (c.result == kDosOk) {
+      size_t written = 0;
+      EXPECT_EQ(file.Write("new", 3, written), kDosOk);
+      EXPECT_EQ(file.Close(), kDosOk);
+      EXPECT_EQ(Slurp(C(c.lands_in)), "new");
+    } else {
+      EXPECT_FALSE(file.IsOpen());
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(D("outside/new.txt")));
+  EXPECT_FALSE(std::filesystem::exists(C("nowhere.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(C("dangling.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(C("near.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(C("sym.txt")));
+}
+
+// One block of a copy between two open files, moved by the kernel where both are
+// host files and through the buffer otherwise: the counts say what was read and
+// written, and the end of the source is a block shorter than asked.
+TEST_F(HostKinds, CopyBlockMovesWhatTheSourceHolds) {
+  std::string data(70000, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i % 251);
+  Touch(C("big.dat"), data);
+  const struct {
+    const char* target;
+    const char* host;  // where the bytes land, or "" for a device
+  } cases[] = {{"C:\\COPY.DAT", "copy.dat"}, {"D:\\COPY.DAT", ""}, {"NUL", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    DosFile source, target;
+    ASSERT_EQ(source.OpenMode("C:\\BIG.DAT", 0), kDosOk);
+    ASSERT_EQ(target.Create(c.target), kDosOk);
+    std::vector<char> buffer(32768);
+    std::vector<size_t> gots;
+    for (;;) {
+      size_t got = 0, written = 0;
+      ASSERT_EQ(source.CopyBlockTo(target, buffer.data(), buffer.size(), got, written), kDosOk);
+      EXPECT_EQ(written, got);
+      gots.push_back(got);
+      if (got < buffer.size()) break;
+    }
+    EXPECT_EQ(gots, (std::vector<size_t>{32768, 32768, 70000 - 65536}));
+    EXPECT_EQ(target.Close(), kDosOk);
+    if (*c.host != 0) {
+      EXPECT_TRUE(Slurp(C(c.host)) == data);
+    }
+  }
+  EXPECT_TRUE(Slurp(D("copy.dat")) == data);
 }
 
 // A FIFO, a socket and devices beside a plain file. Every open of them must come
