@@ -5,7 +5,6 @@
 namespace system_test {
 namespace {
 
-using shell_test::InOrder;
 using shell_test::Lines;
 
 struct ClockCase {
@@ -17,6 +16,13 @@ struct ClockCase {
 
 void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.command; }
 
+// What TIME and DATE show before their question; kAnyText where the clock goes on.
+std::string ClockShown(const std::string& date, const std::string& time) {
+  return "Current Date is " + date + "\nCurrent Time is " + time +
+         "\nChange? : [T]ime   [D]ate    [N]either  : \n";
+}
+const std::string kAny = kAnyText;
+
 class SetClockTest : public testing::TestWithParam<ClockCase> {};
 
 TEST_P(SetClockTest, AnswerAndClock) {
@@ -26,14 +32,21 @@ TEST_P(SetClockTest, AnswerAndClock) {
   const std::string offset = ClockOffset(machine);
   if (c.answer.empty()) {
     EXPECT_EQ(run.output.find("settings"), std::string::npos) << run.output;
-  } else {
-    EXPECT_TRUE(InOrder(run.output, {"\a" + c.answer + "\n"})) << run.output;
   }
+  // `shown` is the start of the line that shows the change; the rest of it goes on.
+  std::string time_shown = ClockShown(kAny, kAny);
+  if (c.shown.rfind("Current Time is ", 0) == 0) {
+    time_shown = ClockShown(kAny, c.shown.substr(16) + kAny);
+  } else if (!c.shown.empty()) {
+    time_shown = c.shown + "\nCurrent Time is " + kAny + "\n" +
+                 "Change? : [T]ime   [D]ate    [N]either  : \n";
+  }
+  ExpectBlocks(run.output, {{c.command, c.answer.empty() ? "\n" : "\a" + c.answer + "\n\n"},
+                            {"time", time_shown + "\n"}});
   if (c.shown.empty()) {
     EXPECT_EQ(offset, "") << "the clock was changed";
   } else {
     EXPECT_NE(offset, "") << "the clock was not changed";
-    EXPECT_TRUE(InOrder(run.output, {c.shown})) << run.output;
   }
 }
 
@@ -100,38 +113,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClockCommands, UsageLinesForAnEmptyArgument) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"settime", "setdate"}));
-  EXPECT_TRUE(InOrder(run.output, {"\aUsage = SETTIME Hh:Mm:Ss\n",
-                                   "e.g.,   SETTIME 07:15:00  for 7:15 am\n",
-                                   "\aUsage = SETDATE Dd/Mm/Yyyy\n",
-                                   "e.g.,   SETDATE 28/8/1992 for 28th Aug. 1992\n"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"settime", "\aUsage = SETTIME Hh:Mm:Ss\ne.g.,   SETTIME 07:15:00  for 7:15 am\n\n"},
+                {"setdate",
+                 "\aUsage = SETDATE Dd/Mm/Yyyy\ne.g.,   SETDATE 28/8/1992 for 28th Aug. 1992\n\n"}});
   EXPECT_EQ(ClockOffset(machine), "");
 }
 
 TEST(ClockCommands, TimeAsksAndSetsTheTime) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"time"}) + "t" + Lines({"13:45", "date"}) + "n");
-  EXPECT_TRUE(InOrder(run.output, {"Current Date is ", "Current Time is ",
-                                   "Change? : [T]ime   [D]ate    [N]either  : \n",
-                                   "\nSyntax for time setting = hh:mm:ss\n", "NEW TIME : ",
-                                   "13:45\n", "\n", "Current Time is 13:45:0"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"time", ClockShown(kAny, kAny) +
+                             "\nSyntax for time setting = hh:mm:ss\nNEW TIME : 13:45\n\n\n"},
+                {"date", ClockShown(kAny, "13:45:0" + kAny) + "\n"}});
   EXPECT_NE(ClockOffset(machine), "");
 }
 
 TEST(ClockCommands, DateAsksAndSetsTheDate) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"date"}) + "d" + Lines({"28/8/1992", "time"}) + "n");
-  EXPECT_TRUE(InOrder(run.output, {"Syntax for date setting = dd/mm/yyyy\n", "NEW DATE : ",
-                                   "Current Date is Friday 28 August 1992"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"date", ClockShown(kAny, kAny) +
+                             "\nSyntax for date setting = dd/mm/yyyy\nNEW DATE : 28/8/1992\n\n\n"},
+                {"time", ClockShown("Friday 28 August 1992", kAny) + "\n"}});
 }
 
 TEST(ClockCommands, AWrongTypedDateIsRefusedWithTheMessage) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"date"}) + "d" + Lines({"1/1/1979"}));
-  EXPECT_TRUE(InOrder(run.output, {"NEW DATE : ", "\a1/1/1979! - DATE settings are out of range!"}))
-      << run.output;
+  ExpectBlocks(run.output, {{"date", ClockShown(kAny, kAny) +
+                                        "\nSyntax for date setting = dd/mm/yyyy\n"
+                                        "NEW DATE : 1/1/1979\n"
+                                        "\a1/1/1979! - DATE settings are out of range!\n\n\n"}});
   EXPECT_EQ(ClockOffset(machine), "");
 }
 
@@ -139,9 +153,11 @@ TEST(ClockCommands, NothingTypedOrAnotherKeyChangesNothing) {
   ShellMachine machine;
   const ProgramRun run =
       machine.Run(Lines({"time"}) + "t" + Lines({"   "}) + Lines({"time"}) + "x" + Lines({"pwd"}));
-  EXPECT_TRUE(InOrder(run.output, {"NEW TIME :    \n\n\nC:\\WORK>time",
-                                   "[N]either  : \n\n\nC:\\WORK>pwd"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"time",
+                 ClockShown(kAny, kAny) + "\nSyntax for time setting = hh:mm:ss\nNEW TIME :    \n\n\n"},
+                {"time", ClockShown(kAny, kAny) + "\n\n", 2},
+                {"pwd", "Current Directory = C:\\WORK\n\n"}});
   EXPECT_EQ(ClockOffset(machine), "");
 }
 
@@ -149,6 +165,8 @@ TEST(ClockCommands, NeitherWritesNoEmptyLine) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"time"}) + "n" + Lines({"pwd"}));
   EXPECT_NE(run.output.find("[N]either  : \n\nC:\\WORK>pwd"), std::string::npos) << run.output;
+  ExpectBlocks(run.output, {{"time", ClockShown(kAny, kAny) + "\n"},
+                            {"pwd", "Current Directory = C:\\WORK\n\n"}});
 }
 
 // The offset lives in the machine prefix: the next program started sees the clock set.
@@ -156,7 +174,7 @@ TEST(ClockCommands, TheNextProgramSeesTheClockSet) {
   ShellMachine machine;
   (void)machine.Run(Lines({"setdate 28/8/1992"}));
   const ProgramRun run = machine.Run(Lines({"time"}) + "n");
-  EXPECT_TRUE(InOrder(run.output, {"Current Date is Friday 28 August 1992"})) << run.output;
+  ExpectBlocks(run.output, {{"time", ClockShown("Friday 28 August 1992", kAny) + "\n"}});
 }
 
 // An offset stored in platform.ini is the clock both programs start with.
@@ -168,7 +186,7 @@ TEST(ClockCommands, TheStoredOffsetIsTheClock) {
   ShellMachine other;
   other.machine().AppendPlatformIni("[clock]\noffset=" + offset + "\n");
   const ProgramRun run = other.Run(Lines({"time"}) + "n");
-  EXPECT_TRUE(InOrder(run.output, {"Current Date is Thursday 1 January 2099"})) << run.output;
+  ExpectBlocks(run.output, {{"time", ClockShown("Thursday 1 January 2099", kAny) + "\n"}});
 }
 
 }  // namespace
