@@ -13,6 +13,41 @@ bool Matches(const std::string& text, const std::string& pattern) {
   return std::regex_search(text, std::regex(pattern));
 }
 
+// The seven lines of MEM, the memory figures of the host left open.
+std::string MemLines(const std::string& first_line) {
+  return first_line + "\n Free Windows System Resources = <...>%\n"
+                      " Free Windows System Memory    = <...>K\n"
+                      " Total DOS Conventional Memory = 640K\n"
+                      " Free  DOS Conventional Memory = 580K\n"
+                      " Total Extended Memory in DOS  =<...>K\n"
+                      "\n";
+}
+
+// The whole output of SET with PATH=/usr/bin:/bin; TEMP and COMSPEC come from the host.
+std::string SetLines(const std::string& dircmd, const std::string& confirm,
+                     const std::string& save_desktop, const std::string& back_up,
+                     const std::string& prompt, const std::string& shell) {
+  return "  DOS ENVIRONMENT SETTINGS\n"
+         "  ------------------------\n"
+         "  PROMPT  = \n"
+         "  TEMP    = <...>\n"
+         "  COMSPEC = <...>\n"
+         "  DIRCMD  = " + dircmd + "\n"
+         "  PATH    = Z:\\USR\\BIN;Z:\\BIN\n"
+         "\n"
+         "  NUV/WINDOWS ENVIRONMENT SETTINGS\n"
+         "  --------------------------------\n"
+         "  CONFIRM-OVERWRITES = " + confirm + "\n"
+         "  SAVE-DESKTOP       = " + save_desktop + "\n"
+         "  BACK UP INI FILES  = " + back_up + "\n"
+         "  NUV-PROMPT         = " + prompt + "\n"
+         "  NUV DIRECTORY      = C:\\NUV\n"
+         "  WINDOWS DIRECTORY  = C:\\WINDOWS\n"
+         "  SYSTEM DIRECTORY   = C:\\WINDOWS\\SYSTEM\n"
+         "  WINDOWS SHELL      = " + shell + "\n"
+         "\n\n\n";
+}
+
 TEST(MemCommand, SevenLines) {
   ShellMachine machine;
   const ProgramRun run = machine.Run(Lines({"mem"}));
@@ -25,14 +60,16 @@ TEST(MemCommand, SevenLines) {
                       " Total Extended Memory in DOS  = *[0-9]+K\n"
                       "\n"))
       << run.output;
+  ExpectBlocks(run.output,
+               {{"mem", MemLines(" Windows 3.10 running in Enhanced Mode under DOS 6.22") + "\n"}});
 }
 
 TEST(MemCommand, ModeAndVersionOfTheMachine) {
   ShellMachine machine;
   machine.machine().AppendPlatformIni("[windows]\nmode=standard\nversion=3.0\ndos=5.0\n");
   const ProgramRun run = machine.Run(Lines({"mem"}));
-  EXPECT_TRUE(InOrder(run.output, {" Windows 3.0 running in Standard Mode under DOS 5.0\n"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"mem", MemLines(" Windows 3.0 running in Standard Mode under DOS 5.0") + "\n"}});
   // Before 3.1 the resources come from GDI's heap, as a rounded percentage.
   EXPECT_TRUE(Matches(run.output, " Free Windows System Resources = [0-9]{1,3}%\n")) << run.output;
 }
@@ -41,16 +78,16 @@ TEST(MemCommand, RealMode) {
   ShellMachine machine;
   machine.machine().AppendPlatformIni("[windows]\nmode=real\n");
   const ProgramRun run = machine.Run(Lines({"mem"}));
-  EXPECT_TRUE(InOrder(run.output, {" Windows 3.10 running in Real Mode under DOS 6.22\n"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"mem", MemLines(" Windows 3.10 running in Real Mode under DOS 6.22") + "\n"}});
 }
 
 TEST(MemCommand, UnderOs2ShowsNoDosVersion) {
   ShellMachine machine;
   machine.WriteSystemIni("[boot]\nshell=PROGMAN.EXE\nos2gdi.exe=OS2GDI.EXE\n");
   const ProgramRun run = machine.Run(Lines({"mem"}));
-  EXPECT_TRUE(InOrder(run.output, {" Windows 3.10 running in Enhanced Mode under IBM OS/2\n"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"mem", MemLines(" Windows 3.10 running in Enhanced Mode under IBM OS/2") + "\n"}});
   EXPECT_EQ(run.output.find("under DOS"), std::string::npos) << run.output;
 }
 
@@ -58,10 +95,14 @@ TEST(AboutCommand, VersionBox) {
   for (const char* verb : {"ver", "about", "id"}) {
     ShellMachine machine;
     const ProgramRun run = machine.Run(Lines({verb}));
-    EXPECT_TRUE(InOrder(run.output, {".-- BOX HOXNUV [none]\n", "| NUV  v6.30  - \"HOX\" Edition\n",
-                                     "| Windows 3.10 running in Enhanced Mode\n", "| DOS 6.22\n",
-                                     "'-- OK -> OK"}))
-        << verb << "\n" << run.output;
+    ExpectBlocks(run.output, {{verb,
+                               ".-- BOX HOXNUV [none]\n"
+                               "| NUV  v6.30  - \"HOX\" Edition\n"
+                               "| \n"
+                               "| Windows 3.10 running in Enhanced Mode\n"
+                               "| DOS 6.22\n"
+                               "'-- OK -> OK\n"
+                               "\n"}});
   }
 }
 
@@ -69,16 +110,31 @@ TEST(AboutCommand, NamesWinOs2) {
   ShellMachine machine;
   machine.WriteSystemIni("[boot]\nos2gdi.exe=OS2GDI.EXE\n");
   const ProgramRun run = machine.Run(Lines({"ver"}));
-  EXPECT_TRUE(InOrder(run.output, {"| Win-OS/2 3.10 running in Enhanced Mode\n"})) << run.output;
+  ExpectBlocks(run.output, {{"ver",
+                             ".-- BOX HOXNUV [none]\n"
+                             "| NUV  v6.30  - \"HOX\" Edition\n"
+                             "| \n"
+                             "| Win-OS/2 3.10 running in Enhanced Mode\n"
+                             "| DOS 6.22\n"
+                             "'-- OK -> OK\n"
+                             "\n"}});
 }
 
 TEST(WhoCommand, CreditsBox) {
   for (const char* verb : {"who", "you", "me"}) {
     ShellMachine machine;
     const ProgramRun run = machine.Run(Lines({verb}));
-    EXPECT_TRUE(InOrder(run.output, {"\a.-- BOX Windows/Win-OS2 Command Line Processor [none]\n",
-                                     "NUV project", "'-- OK -> OK"}))
-        << verb << "\n" << run.output;
+    ExpectBlocks(run.output,
+                 {{verb,
+                   "\a.-- BOX Windows/Win-OS2 Command Line Processor [none]\n"
+                   "| NUV  v6.30  - \"HOX\" Edition\n"
+                   "| \n"
+                   "| A DOS-style command line processor for Windows 3.x,\n"
+                   "| brought to Linux by the NUV project.\n"
+                   "| \n"
+                   "| Thanks to everyone who tried it and told us what broke.\n"
+                   "'-- OK -> OK\n"
+                   "\n"}});
   }
 }
 
@@ -89,9 +145,12 @@ TEST(FreeCommand, CurrentDriveAndNamedDrives) {
   EXPECT_TRUE(Matches(run.output, "Free Disk Space\n[0-9]+ Bytes \\([0-9]+\\.[0-9]{2}[MK]b\\) Free on Drive C\n"))
       << run.output;
   EXPECT_EQ(shell_test::Count(run.output, "Free on Drive D\n"), 2) << run.output;
-  EXPECT_TRUE(InOrder(run.output, {"Free Disk Space\n-1 Bytes (-0.00Kb) Free on Drive Q\n",
-                                   "Free Disk Space\n-1 Bytes (-0.00Kb) Free on Drive 1\n"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"free", "Free Disk Space\n<...> Bytes (<...>) Free on Drive C\n\n"},
+                {"free d:", "Free Disk Space\n<...> Bytes (<...>) Free on Drive D\n\n"},
+                {"free d:\\sub", "Free Disk Space\n<...> Bytes (<...>) Free on Drive D\n\n"},
+                {"free q:", "Free Disk Space\n-1 Bytes (-0.00Kb) Free on Drive Q\n\n"},
+                {"free 1", "Free Disk Space\n-1 Bytes (-0.00Kb) Free on Drive 1\n\n"}});
 }
 
 // The settings display reads the shell's own settings file, by the start-up rule.
@@ -109,11 +168,11 @@ TEST_P(SetCommandTest, Switches) {
   const SetCase& c = GetParam();
   ShellMachine machine;
   machine.WriteSettings(c.settings);  // C:\NUV\NUV.INI, the default machine's file
+  machine.env["PATH"] = "/usr/bin:/bin";
+  machine.env["DIRCMD"] = "";
   const ProgramRun run = machine.Run(Lines({"set"}));
-  EXPECT_TRUE(InOrder(run.output, {"  CONFIRM-OVERWRITES = " + c.confirm + "\n",
-                                   "  SAVE-DESKTOP       = " + c.save_desktop + "\n",
-                                   "  BACK UP INI FILES  = " + c.back_up + "\n"}))
-      << run.output;
+  ExpectBlocks(run.output, {{"set", SetLines("", c.confirm, c.save_desktop, c.back_up,
+                                             "$p$g", "PROGMAN.EXE")}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,8 +194,10 @@ TEST(SetCommand, TheSettingsFileOfTheCurrentDirectoryIsTheShells) {
   ShellMachine machine;
   machine.WriteSettings("[NUV]\nCONFIRM-OVERWRITES=0\n");
   WriteHostFile(machine.C("WORK/NUV.INI"), "[NUV]\nCONFIRM-OVERWRITES=1\n");
+  machine.env["PATH"] = "/usr/bin:/bin";
+  machine.env["DIRCMD"] = "";
   const ProgramRun run = machine.Run(Lines({"set"}));
-  EXPECT_TRUE(InOrder(run.output, {"  CONFIRM-OVERWRITES = YES\n"})) << run.output;
+  ExpectBlocks(run.output, {{"set", SetLines("", "YES", "NO", "NO", "$p$g", "PROGMAN.EXE")}});
 }
 
 TEST(SetCommand, Lines) {
@@ -144,7 +205,16 @@ TEST(SetCommand, Lines) {
   machine.WriteSettings("[NUV]\nNUV-PROMPT=" + std::string(30, 'p') + "0123456789\n");
   machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
   machine.env["DIRCMD"] = "/O";
+  machine.env["PATH"] = "/usr/bin:/bin";
   const ProgramRun run = machine.Run(Lines({"set"}));
+  // The prompt ends in no ">": the whole transcript, prompts included.
+  const std::string prompt = std::string(30, 'p') + "0123456789";
+  EXPECT_TRUE(BlockMatches("\n" + prompt + "set\n" +
+                               SetLines("/O", "NO", "NO", "NO", std::string(30, 'p'),
+                                        "progman.exe") +
+                               prompt,
+                           run.output))
+      << run.output;
   EXPECT_TRUE(InOrder(run.output,
                       {"  DOS ENVIRONMENT SETTINGS\n", "  ------------------------\n",
                        "  PROMPT  = ", "  TEMP    = ", "  COMSPEC = ", "  DIRCMD  = /O\n",
