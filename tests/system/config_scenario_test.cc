@@ -19,21 +19,36 @@ using shell_test::Lines;
 
 const char kColours[] = "[NUV]\nTEXT-COLOR=BLACK\nTEXT-BACKGROUND=WHITE\nWALLPAPER=GRAY\n";
 
+// What COLOR and GETCOLORS show, with the empty line before the next prompt.
+std::string ColoursShown(const std::string& text, const std::string& background,
+                         const std::string& wallpaper) {
+  return "System Colors\n   Text Color      = " + text + "\n   Text Background = " + background +
+         "\n   Wallpaper       = " + wallpaper + "\n\n";
+}
+
+// What WINSHELL alone shows for the shell `name` (a line of the console holds 75
+// characters).
+std::string ShellShown(const std::string& name) {
+  std::string line = "Windows Shell = " + name;
+  if (line.size() > 75) line.insert(75, "\n");
+  return line + "\nTo change the Windows Shell, type\nWINSHELL <NewShellName>\n\n";
+}
+
 TEST(ColourCommands, OneColourWritesOnlyItsKey) {
   ShellMachine machine;
   machine.WriteSettings(kColours);
   const ProgramRun run = machine.Run(Lines({"color yellow"}));
   EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"),
             "[NUV]\nTEXT-COLOR=YELLOW\nTEXT-BACKGROUND=WHITE\nWALLPAPER=GRAY\n");
-  EXPECT_TRUE(InOrder(run.output, {"System Colors\n", "   Text Color      = YELLOW\n",
-                                   "   Text Background = WHITE\n", "   Wallpaper       = GRAY\n"}))
-      << run.output;
+  ExpectBlocks(run.output, {{"color yellow", ColoursShown("YELLOW", "WHITE", "GRAY")}});
 }
 
 TEST(ColourCommands, ThreeColoursAndMoreWords) {
   ShellMachine machine;
   machine.WriteSettings(kColours);
-  (void)machine.Run(Lines({"setcolor green gray darkgray extra words"}));
+  const ProgramRun run = machine.Run(Lines({"setcolor green gray darkgray extra words"}));
+  ExpectBlocks(run.output, {{"setcolor green gray darkgray extra words",
+                             ColoursShown("GREEN", "GRAY", "DARKGRAY")}});
   EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"),
             "[NUV]\nTEXT-COLOR=GREEN\nTEXT-BACKGROUND=GRAY\nWALLPAPER=DARKGRAY\n");
 }
@@ -42,9 +57,11 @@ TEST(ColourCommands, NoArgumentShowsTheSyntaxAndWritesNothing) {
   ShellMachine machine;
   machine.WriteSettings(kColours);
   const ProgramRun run = machine.Run(Lines({"color"}));
-  EXPECT_TRUE(InOrder(run.output, {"\a\"COLOR\"\n", "   Syntax =  Color <Fore> <Back> <Wallpaper>\n",
-                                   "   e.g.,     Color Green Gray Gray\n"}))
-      << run.output;
+  ExpectBlocks(run.output, {{"color",
+                             "\a\"COLOR\"\n"
+                             "   Syntax =  Color <Fore> <Back> <Wallpaper>\n"
+                             "   e.g.,     Color Green Gray Gray\n"
+                             "\n"}});
   EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"), kColours);
 }
 
@@ -53,6 +70,8 @@ TEST(ColourCommands, GetColorsShowsTheFile) {
   machine.WriteSettings(kColours);
   const ProgramRun run = machine.Run(Lines({"getcolors", "getcolor"}));
   EXPECT_EQ(shell_test::Count(run.output, "   Wallpaper       = GRAY\n"), 2) << run.output;
+  ExpectBlocks(run.output, {{"getcolors", ColoursShown("BLACK", "WHITE", "GRAY")},
+                            {"getcolor", ColoursShown("BLACK", "WHITE", "GRAY")}});
 }
 
 // An unknown name is written as typed; the console refuses it at the next start.
@@ -61,19 +80,23 @@ TEST(ColourCommands, UnknownNamesAreReportedAtTheNextStart) {
   machine.WriteSettings(kColours);
   const ProgramRun first = machine.Run(Lines({"color purple"}));
   EXPECT_EQ(first.output.find("invalid"), std::string::npos) << first.output;
+  ExpectBlocks(first.output, {{"color purple", ColoursShown("PURPLE", "WHITE", "GRAY")}});
   EXPECT_TRUE(InOrder(DriveFile(machine, "NUV/NUV.INI"), {"TEXT-COLOR=PURPLE\n"}));
   const ProgramRun next = machine.Run(Lines({"pwd"}));
-  EXPECT_TRUE(InOrder(next.output, {"BOX Attention", "You have an invalid Text Color in NUV.INI."}))
-      << next.output;
+  ExpectBlocks(next.output, {{"",
+                             "\a.-- BOX Attention [none]\n"
+                             "| You have an invalid Text Color in NUV.INI.\n"
+                             "| I will use the default color settings.\n"
+                             "'-- OK -> OK\n"
+                             "\n"},
+                            {"pwd", "Current Directory = C:\\WORK\n\n"}});
 }
 
 TEST(WinShellCommand, ShowsTheShell) {
   ShellMachine machine;
   machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
   const ProgramRun run = machine.Run(Lines({"winshell"}));
-  EXPECT_TRUE(InOrder(run.output, {"Windows Shell = PROGMAN.EXE\n", "To change the Windows Shell, type\n",
-                                   "WINSHELL <NewShellName>\n"}))
-      << run.output;
+  ExpectBlocks(run.output, {{"winshell", ShellShown("PROGMAN.EXE")}});
 }
 
 TEST(WinShellCommand, WritesSystemIniAndChangesWhatExitDoes) {
@@ -81,9 +104,16 @@ TEST(WinShellCommand, WritesSystemIniAndChangesWhatExitDoes) {
   machine.WriteSystemIni("[boot]\nshell=progman.exe\n");
   const ProgramRun run = machine.Run(Lines({"winshell c:\\nuv\\hoxnuv.exe", "winshell", "exit"}) + "n");
   EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.INI"), "[boot]\nshell=C:\\NUV\\HOXNUV.EXE\n");
-  EXPECT_TRUE(InOrder(run.output, {"Old Shell = PROGMAN.EXE\n", "New Windows Shell = C:\\NUV\\HOXNUV.EXE\n",
-                                   "Windows Shell = C:\\NUV\\HOXNUV.EXE\n", "BOX EXIT Windows"}))
-      << run.output;
+  ExpectBlocks(run.output,
+               {{"winshell c:\\nuv\\hoxnuv.exe",
+                 "Old Shell = PROGMAN.EXE\nNew Windows Shell = C:\\NUV\\HOXNUV.EXE\n\n"},
+                {"winshell", ShellShown("C:\\NUV\\HOXNUV.EXE")},
+                {"exit",
+                 "\a.-- BOX EXIT Windows [stop] system-modal\n"
+                 "| I will now CLOSE this session! Is this what you want? \n"
+                 "'-- Yes/No -> No\n"
+                 "\n"
+                 "\n"}});
 }
 
 TEST(WinShellCommand, ANameLongerThanTheShellHoldsIsRefused) {
@@ -97,6 +127,8 @@ TEST(WinShellCommand, ANameLongerThanTheShellHoldsIsRefused) {
                                    "Windows Shell = PROGMAN.EXE\n"}))
       << run.output;
   EXPECT_EQ(run.output.find("New Windows Shell"), std::string::npos) << run.output;
+  // The typed line wraps on the screen; the query after it is compared whole.
+  ExpectBlocks(run.output, {{"winshell", ShellShown("PROGMAN.EXE")}});
 }
 
 TEST(WinShellCommand, SixtyCharactersAreAccepted) {
@@ -109,6 +141,7 @@ TEST(WinShellCommand, SixtyCharactersAreAccepted) {
   std::erase(unwrapped, '\n');
   EXPECT_TRUE(InOrder(unwrapped, {"New Windows Shell = " + name, "Windows Shell = " + name + "To change"}))
       << run.output;
+  ExpectBlocks(run.output, {{"winshell", ShellShown(name)}});
 }
 
 struct WinIniCase {
