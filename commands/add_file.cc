@@ -6,7 +6,6 @@
 #include "commands/file_commands.h"
 #include "commands/program_interface.h"
 #include "commands/text_commands.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
@@ -18,7 +17,7 @@ constexpr size_t kAppendBufferSize = 32768;
 // Copies `from` onto the end of `to`. A regular file is copied up to the size it had
 // when it was opened: when both names reach the same host file (through two drives,
 // say) the copy would otherwise chase its own growth until the disk is full.
-bool CopyToEnd(ProgramInterface& program, DosFile& from, DosFile& to) {
+bool CopyToEnd(ProgramInterface& program, DosFile& from, DosFile& to, AppendPumping pumping) {
   uint64_t end_of_target = 0;
   if (to.Size(end_of_target) != kDosOk || to.Seek(end_of_target) != kDosOk) return false;
   uint64_t limit = 0;
@@ -31,11 +30,12 @@ bool CopyToEnd(ProgramInterface& program, DosFile& from, DosFile& to) {
       if (copied >= limit) return true;
       wanted = static_cast<size_t>(std::min<uint64_t>(wanted, limit - copied));
     }
-    program.ProcessPendingMessages();
+    const bool pump = pumping == AppendPumping::kAroundEveryBlock;
+    if (pump) program.ProcessPendingMessages();
     size_t got = 0;
     if (from.Read(buffer.data(), wanted, got) != kDosOk) return false;
     if (got == 0) return true;
-    program.ProcessPendingMessages();
+    if (pump) program.ProcessPendingMessages();
     size_t written = 0;
     if (to.Write(buffer.data(), got, written) != kDosOk || written != got) return false;
     copied += got;
@@ -43,7 +43,8 @@ bool CopyToEnd(ProgramInterface& program, DosFile& from, DosFile& to) {
 }
 }  // namespace
 
-void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_view add_to) {
+void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_view add_to,
+                AppendPumping pumping) {
   std::string a = Limit(to_add, kCommandLineMax);
   std::string b = Limit(add_to, kCommandLineMax);
   if (HasWildcards(a) || HasWildcards(b)) {
@@ -79,7 +80,7 @@ void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_
     return;
   }
   program.Write("Working ... ");
-  if (!CopyToEnd(program, from, to)) program.WriteLine("An error has occured. Aborting ...");
+  if (!CopyToEnd(program, from, to, pumping)) program.Report(ReportId::kAddTransferError);
   // Both files close here; there is no success message, the next prompt ends the line.
 }
 
@@ -97,5 +98,5 @@ void AddCommand(ProgramInterface& program, std::string_view rest) {
     program.ReportProblem("I cannot add a file to itself!");
     return;
   }
-  AppendFile(program, a, b);
+  AppendFile(program, a, b, AppendPumping::kAroundEveryBlock);
 }

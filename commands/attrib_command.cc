@@ -6,7 +6,6 @@
 #include "commands/attrib.h"
 #include "commands/file_commands.h"
 #include "commands/program_interface.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
@@ -29,12 +28,12 @@ std::vector<std::string> ArgumentWords(std::string_view argument) {
   return words;
 }
 
-void ShowSyntax(ProgramInterface& program) {
-  program.Beep();
-  program.ReportTwoLines("ATTRIB",
-                         "Syntax = ATTRIB  [<operator><attr>] <Filename>\r"
-                         "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A \r"
-                         "e.g. ATTRIB +R READONLY.TXT;  ATTRIB -RHS XSYS.SYS");
+// The attributes in the program's wording, or NONE; `read_only` names the word for
+// ReadOnly.
+std::string AttributesText(ProgramInterface& program, uint8_t attributes, ReportId read_only) {
+  std::string text =
+      AttributeListText(attributes, program.Wording(ReportId::kAttribGap), program.Wording(read_only));
+  return Trim(text).empty() ? "NONE" : text;
 }
 
 void ShowAttributes(ProgramInterface& program, std::string_view argument,
@@ -52,9 +51,8 @@ void ShowAttributes(ProgramInterface& program, std::string_view argument,
     program.ReportTwoLines("Error", "I cannot find " + typed_name);
     return;
   }
-  std::string text = AttributeListText(attributes, "  ", "Read-Only;");
-  program.ReportTwoLines(typed_name, Trim(text).empty() ? "Current Attributes = NONE"
-                                                        : "Current Attributes = " + text);
+  program.Report(ReportId::kAttribCurrent, typed_name,
+                 AttributesText(program, attributes, ReportId::kAttribReadOnlyCurrent));
 }
 
 // Changes every file matching `pattern`; the report shows the last file's attributes.
@@ -80,16 +78,15 @@ void ChangeMatchingFiles(ProgramInterface& program, const std::vector<std::strin
     (void)DosSetFAttr(path, last);
     (void)DosGetFAttr(path, last);  // a file gone meanwhile keeps the value asked for
   } while (DosFindNext(rec) == kDosOk);
-  std::string text = AttributeListText(last, "  ", "Read Only;");
-  program.ReportTwoLines(pattern,
-                         Trim(text).empty() ? "New Attributes = NONE" : "New Attributes = " + text);
+  program.Report(ReportId::kAttribNew, pattern,
+                 AttributesText(program, last, ReportId::kAttribReadOnlyNew));
 }
 }  // namespace
 
 void ChangeAttributes(ProgramInterface& program, std::string_view argument) {
   std::string trimmed = Trim(argument);
   if (trimmed.empty()) {
-    ShowSyntax(program);
+    program.Report(ReportId::kAttribSyntax);
     return;
   }
   std::vector<std::string> words = ArgumentWords(trimmed);

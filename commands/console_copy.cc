@@ -5,7 +5,6 @@
 #include "commands/file_commands.h"
 #include "commands/program_interface.h"
 #include "commands/text_commands.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
@@ -59,12 +58,9 @@ void CopyConsoleToFile(ProgramInterface& program, std::string_view target) {
   // The question is asked whatever CONFIRM-OVERWRITES says: typing a new text over a
   // file is never what a user does by accident. FileExists turns the name into the
   // full path that the rest of the command shows.
-  if (!IsPrinterName(name) && FileExists(name)) {
-    program.Beep();
-    if (!program.Ask(Question::kYesNo, Quoted(name),
-                     " This file already exists! Should I\r        OVERWRITE it?")) {
-      return;
-    }
+  if (!IsPrinterName(name) && FileExists(name) &&
+      !program.Confirm(ReportId::kConsoleCopyOverwriteQuestion, name)) {
+    return;
   }
   const bool device = DosIsDeviceName(name);
   // Clears ReadOnly so the create succeeds; when it fails, the create reports.
@@ -74,10 +70,7 @@ void CopyConsoleToFile(ProgramInterface& program, std::string_view target) {
     program.ReportProblem("I am unable to open " + name);
     return;
   }
-  program.WriteLine("Enter the text for file: " + name);
-  program.WriteLine("Type a DOT (" + Quoted(".") + ") on an empty line to finish.");
-  program.WriteLine("-----------------------");
-  program.WriteLine("");
+  program.Report(ReportId::kConsoleCopyHeading, name);
   std::vector<std::string> lines = ReadTypedLines(program);
   if (lines.empty()) {
     // Nothing was typed: the empty file goes again, as far as it can.
@@ -89,5 +82,5 @@ void CopyConsoleToFile(ProgramInterface& program, std::string_view target) {
     program.ReportProblem("Error Closing " + name + ". File may be incomplete!");
     return;
   }
-  program.WriteLine(name + " created, with " + std::to_string(lines.size()) + " lines of text");
+  program.Report(ReportId::kConsoleCopyCreated, name, std::to_string(lines.size()));
 }

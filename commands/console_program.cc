@@ -33,7 +33,21 @@ void ConsoleProgram::Report(ReportId id, std::string_view first, std::string_vie
       ::ShowBox(one, two, row.icon);
       EndAfterBox();
       break;
+    case ReportForm::kPlainBox:
+      ::PlainBox(one, two);
+      break;
+    case ReportForm::kWindow:
+    case ReportForm::kOpenWindow:
+      SetUpWindow(id, one, row.form == ReportForm::kOpenWindow);
+      break;
+    case ReportForm::kPiece:  // shown as part of another report
+      break;
   }
+}
+
+std::string ConsoleProgram::Wording(ReportId id, std::string_view first,
+                                    std::string_view second) {
+  return ExpandReportText(TextOf(id).first, first, second);
 }
 
 bool ConsoleProgram::Confirm(ReportId id, std::string_view first, std::string_view second) {
@@ -58,6 +72,10 @@ void ConsoleProgram::ShowBox(std::string_view caption, std::string_view text, Bo
 
 void ConsoleProgram::WarningBox(std::string_view caption, std::string_view text) {
   ::WarningBox(caption, text);
+}
+
+void ConsoleProgram::PlainBox(std::string_view caption, std::string_view text) {
+  ::PlainBox(caption, text);
 }
 
 bool ConsoleProgram::Ask(Question kind, std::string_view caption, std::string_view text) {

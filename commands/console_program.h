@@ -11,6 +11,7 @@ class ConsoleProgram : public ProgramInterface {
   // row goes through ReportProblem, a box that ends the program through EndAfterBox.
   void Report(ReportId id, std::string_view first, std::string_view second) override;
   bool Confirm(ReportId id, std::string_view first, std::string_view second) override;
+  std::string Wording(ReportId id, std::string_view first, std::string_view second) override;
 
   void Write(std::string_view text) override;
   void WriteLine(std::string_view text) override;
@@ -20,6 +21,7 @@ class ConsoleProgram : public ProgramInterface {
   void Beep() override;
   void ShowBox(std::string_view caption, std::string_view text, BoxIcon icon) override;
   void WarningBox(std::string_view caption, std::string_view text) override;
+  void PlainBox(std::string_view caption, std::string_view text) override;
   bool Ask(Question kind, std::string_view caption, std::string_view text) override;
 
   void ProcessPendingMessages() override;
@@ -31,4 +33,8 @@ class ConsoleProgram : public ProgramInterface {
   virtual const ReportText& TextOf(ReportId id) const = 0;
   // Called after a box of the form kBoxAndEnd; the shell goes on.
   virtual void EndAfterBox() {}
+  // Sets up the command's own window for a row of the form kWindow or kOpenWindow:
+  // its size and place for report `id`, its `title`, and opened at once when `open`.
+  // A program without such windows has no such rows.
+  virtual void SetUpWindow(ReportId /*id*/, std::string_view /*title*/, bool /*open*/) {}
 };

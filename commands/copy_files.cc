@@ -50,6 +50,9 @@ uint16_t CopyFiles(ProgramInterface& program, std::string_view source_in,
   std::string target = Limit(target_in, kCommandLineMax);
   uint16_t count = 0;
   if (move && !ConfirmMove(program, source, target)) return 0;
+  // The names as the copy goes on to use them: a "." source or a blank target has
+  // been made a directory by now.
+  program.Report(move ? ReportId::kMoveWindow : ReportId::kCopyWindow, source, target);
 
   std::vector<std::string> names = FindPlainFiles(Trim(source));
   if (names.empty()) names = FindFilesThroughAlias(program, source);

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "commands/system_info.h"
-#include "foundation/console.h"
 #include "platform/windows.h"
 
 std::string CreditsText() {
@@ -12,13 +11,13 @@ std::string CreditsText() {
          "\r\rThanks to everyone who tried it and told us what broke.";
 }
 
-void ShowAboutBox(const SystemFacts& facts) {
-  PlainBox("HOXNUV", std::string(kProgramTitle) + "\r\r" + facts.windows_name + " " +
+void ShowAboutBox(ProgramInterface& program, const SystemFacts& facts) {
+  program.PlainBox("HOXNUV", std::string(kProgramTitle) + "\r\r" + facts.windows_name + " " +
                          facts.windows_version_text + " running in " +
                          WindowsModeText(GetWinFlags()) + "\rDOS " + facts.dos_version_text);
 }
 
-void ShowCredits() {
-  MessageBeep(0);
-  PlainBox(kCreditsCaption, CreditsText());
+// The shell beeps and shows the plain box; the executor shows the owned one.
+void ShowCredits(ProgramInterface& program) {
+  program.Report(ReportId::kCredits, CreditsText());
 }

@@ -1,10 +1,11 @@
 #include "commands/info_commands.h"
 
-#include "foundation/console.h"
 #include "foundation/text.h"
 
 std::string SearchPathText() { return EnvironmentValue("PATH").value_or(""); }
 
-void PathCommand() { ConsoleWriteLine("PATH = " + SearchPathText()); }
+void PathCommand(ProgramInterface& program) { program.WriteLine("PATH = " + SearchPathText()); }
 
-void PwdCommand() { ConsoleWriteLine("Current Directory = " + CurrentDirectory()); }
+void PwdCommand(ProgramInterface& program) {
+  program.WriteLine("Current Directory = " + CurrentDirectory());
+}

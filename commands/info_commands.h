@@ -3,8 +3,10 @@
 
 #include <string>
 
-void PathCommand();  // PATH
-void PwdCommand();   // PWD
+#include "commands/program_interface.h"
+
+void PathCommand(ProgramInterface& program);  // PATH
+void PwdCommand(ProgramInterface& program);   // PWD
 
 // The value of the PATH variable, "" when it is not set.
 std::string SearchPathText();

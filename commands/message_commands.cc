@@ -1,17 +1,19 @@
 #include "commands/message_commands.h"
 
-#include "foundation/console.h"
+#include <string>
+
 #include "foundation/text.h"
 
-void SayCommand(std::string_view rest) {
-  ShowError("** USER MESSAGE BOX **",
-            rest.empty() ? " Ha!!! You entered no User Message, Sir/Madam." : rest);
+void SayCommand(ProgramInterface& program, std::string_view rest) {
+  program.ShowBox("** USER MESSAGE BOX **",
+                  rest.empty() ? " Ha!!! You entered no User Message, Sir/Madam." : rest,
+                  BoxIcon::kStop);
 }
 
-void PlayCommand(std::string_view rest) {
+void PlayCommand(ProgramInterface& program, std::string_view rest) {
   if (rest.empty()) {
-    MessageBeep(0);
-    ShowBox("PLAY", " Syntax = \r PLAY <soundfile>", kMbIconExclamation);
+    program.Beep();
+    program.ShowBox("PLAY", " Syntax = \r PLAY <soundfile>", BoxIcon::kExclamation);
     return;
   }
   std::string sound;
@@ -19,17 +21,18 @@ void PlayCommand(std::string_view rest) {
     PlaySoundFile(sound);  // a sound that cannot be played is not reported
     return;
   }
-  MessageBeep(0);
-  ShowBox("ERROR", " I cannot find " + std::string(rest), kMbIconExclamation);
+  program.Beep();
+  program.ShowBox("ERROR", " I cannot find " + std::string(rest), BoxIcon::kExclamation);
 }
 
-void SwearingReply() {
-  MessageBeep(0);
-  ShowBox(" NAUGHTY YOU!!!", " STOP swearing please.\r  Say you're sorry ...!!",
-          kMbIconExclamation);
+void SwearingReply(ProgramInterface& program) {
+  program.Beep();
+  program.ShowBox(" NAUGHTY YOU!!!", " STOP swearing please.\r  Say you're sorry ...!!",
+                  BoxIcon::kExclamation);
 }
 
-void PraiseReply(std::string_view verb) {
-  MessageBeep(0);
-  ShowBox("\"" + std::string(verb) + "\"", "I LOVE HIM! He rules OK.", kMbIconExclamation);
+void PraiseReply(ProgramInterface& program, std::string_view verb) {
+  program.Beep();
+  program.ShowBox("\"" + std::string(verb) + "\"", "I LOVE HIM! He rules OK.",
+                  BoxIcon::kExclamation);
 }

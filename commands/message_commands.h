@@ -4,7 +4,9 @@
 
 #include <string_view>
 
-void SayCommand(std::string_view rest);   // SAY
-void PlayCommand(std::string_view rest);  // PLAY, SOUND
-void SwearingReply();                     // FUCK, DAMN, HELL ...
-void PraiseReply(std::string_view verb);  // GOD, JESUS, CHRIST
+#include "commands/program_interface.h"
+
+void SayCommand(ProgramInterface& program, std::string_view rest);   // SAY
+void PlayCommand(ProgramInterface& program, std::string_view rest);  // PLAY, SOUND
+void SwearingReply(ProgramInterface& program);                       // FUCK, DAMN, HELL ...
+void PraiseReply(ProgramInterface& program, std::string_view verb);  // GOD, JESUS, CHRIST

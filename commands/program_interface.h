@@ -62,6 +62,10 @@ class ProgramInterface {
   virtual void Report(ReportId id, std::string_view first = {}, std::string_view second = {}) = 0;
   // A question whose wording is the program's own, from the same table; true for Yes.
   virtual bool Confirm(ReportId id, std::string_view first = {}, std::string_view second = {}) = 0;
+  // The program's wording of a piece of text (a row of the form kPiece) that a report
+  // is built from, filled in as Report fills a row in.
+  virtual std::string Wording(ReportId id, std::string_view first = {},
+                              std::string_view second = {}) = 0;
   // A report of two parts with the same wording in both programs: two console lines
   // in the shell, a box captioned `first` with the given icon in the executor.
   virtual void ReportTwoLines(std::string_view first, std::string_view second,
@@ -81,6 +85,8 @@ class ProgramInterface {
   virtual void ShowBox(std::string_view caption, std::string_view text, BoxIcon icon) = 0;
   // The owned box with the exclamation icon.
   virtual void WarningBox(std::string_view caption, std::string_view text) = 0;
+  // The box without the custom controls and without an icon.
+  virtual void PlainBox(std::string_view caption, std::string_view text) = 0;
   virtual bool Ask(Question kind, std::string_view caption, std::string_view text) = 0;
 
   // --- Settings.

@@ -1,14 +1,13 @@
 #include "commands/program_launch.h"
 
 #include <array>
+#include <optional>
 
-#include "foundation/console.h"
 #include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
 #include "platform/windows.h"
-#include "foundation/limits.h"
 
 namespace {
 
@@ -42,14 +41,12 @@ std::string AdjustFileArgument(std::string_view rest) {
   return AddBackslash(directory) + FileNamePart(rest);
 }
 
-void ReportStartFailure(std::string_view verb, const std::string& program) {
-  MessageBeep(0);
-  std::string still_there = program;
-  if (FileExists(still_there)) {
-    WriteTwoLines(program, kCannotRunProgramText);
-  } else {
-    ConsoleWriteLine("\"" + std::string(verb) + "\". Command not found.");
-  }
+void ReportStartFailure(ProgramInterface& program, std::string_view verb,
+                        const std::string& found) {
+  std::string still_there = found;
+  program.Report(FileExists(still_there) ? ReportId::kProgramCannotRun
+                                         : ReportId::kProgramVanished,
+                 verb, found);
 }
 
 }  // namespace
@@ -109,29 +106,27 @@ ProgramStart PrepareProgramStart(const std::string& program, std::string_view re
   return start;
 }
 
-void LaunchProgram(std::string_view verb, std::string_view rest,
-                   std::string_view typed_rest, CommandNameTest is_command) {
-  const std::string program = FindProgram(verb, is_command);
-  // A program may run in its own directory, on its own drive: both come back.
-  const CurrentDirectoryGuard back(program);
-  if (program.empty()) {
-    MessageBeep(0);
-    WriteTwoLines("\"" + std::string(verb) + "\"", "This command cannot be found");
+void LaunchProgram(ProgramInterface& program, const ProgramLaunch& launch) {
+  const std::string found = FindProgram(launch.verb, launch.is_command);
+  // A program may run in its own directory, on its own drive: both come back, unless
+  // the caller ends right after the start.
+  std::optional<CurrentDirectoryGuard> back;
+  if (launch.directory == DirectoryAfterStart::kRestored) back.emplace(found);
+  if (found.empty()) {
+    program.Report(ReportId::kProgramNotFound, launch.verb);
     return;
   }
 
-  const ProgramStart start = PrepareProgramStart(program, rest, typed_rest);
+  const ProgramStart start = PrepareProgramStart(found, launch.rest, launch.typed_rest);
   // A directory that cannot be entered leaves the program in the current one.
   if (!start.directory.empty()) (void)DosChDir(start.directory);
-  const std::string& command = start.command;
-  if (command.size() > kProgramCommandMax) {
+  if (start.command.size() > kProgramCommandMax) {
     // Cutting it would hand the program a different argument.
-    MessageBeep(0);
-    WriteTwoLines("\"" + std::string(verb) + "\"", "The command line is too long.");
+    program.Report(ReportId::kProgramLineTooLong, launch.verb);
     return;
   }
 
-  ShowWaitCursor();
-  const int result = WinExec(command, kSwShowNormal);
-  if (result < 32) ReportStartFailure(verb, program);
+  program.ShowWaitCursor();
+  const int result = WinExec(start.command, kSwShowNormal);
+  if (result < 32) ReportStartFailure(program, launch.verb, found);
 }

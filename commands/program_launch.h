@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/program_interface.h"
+
 // Tells whether a name is one of the caller's own command verbs.
 using CommandNameTest = bool (*)(std::string_view name);
 
@@ -28,16 +30,23 @@ struct ProgramStart {
 ProgramStart PrepareProgramStart(const std::string& program, std::string_view rest,
                                  std::string_view typed_rest);
 
-// What both programs say when a program file that exists could not be started.
-inline constexpr std::string_view kCannotRunProgramText =
-    "I am unable to run above command. This \ris probably due to memory allocation by\r"
-    "Windows. Try Program Managers \"RUN\".";
+// Whether the directory that was current comes back after the start: the shell goes
+// on where it was; a program that ends after the start leaves it.
+enum class DirectoryAfterStart { kRestored, kLeft };
 
-// Starts the program `verb` with the rest of the command line and returns at once.
+// One start of a program by name.
+struct ProgramLaunch {
+  std::string_view verb;        // the program's name
+  std::string_view rest;        // the rest of the command line, upper case
+  std::string_view typed_rest;  // the rest in the case in which it was typed
+  CommandNameTest is_command;   // the caller's own command verbs
+  DirectoryAfterStart directory = DirectoryAfterStart::kRestored;
+};
+
+// Starts the program `launch.verb` with the rest of the command line and returns at
+// once; a program that cannot be found or started is reported through `program`.
 // DOS and Windows programs get a file argument turned into a full path and may run in
 // their own directory. Host programs run in the current directory and get
-// `typed_rest` (the rest in the case in which it was typed) split at blanks; the
-// platform hands an argument that names an existing DOS file or directory over as its
-// host path, and nothing else is rewritten.
-void LaunchProgram(std::string_view verb, std::string_view rest,
-                   std::string_view typed_rest, CommandNameTest is_command);
+// `typed_rest` split at blanks; the platform hands an argument that names an existing
+// DOS file or directory over as its host path, and nothing else is rewritten.
+void LaunchProgram(ProgramInterface& program, const ProgramLaunch& launch);

@@ -22,6 +22,8 @@ enum class ReportId {
   kCopySizesDiffer,
   kCopyOverwriteQuestion,  // a question (first: the existing target)
   // The copy commands.
+  kCopyWindow,  // the copy starts (first: the source; second: the target)
+  kMoveWindow,
   kCopyNothingNamed,
   kCopySameSourceAndTarget,
   kCopyWildcardTarget,
@@ -43,6 +45,28 @@ enum class ReportId {
   // The tree commands (first: the pattern).
   kTreeDeltreeSyntax,
   kTreeSearching,
+  // COPY CON (first: the file's name).
+  kConsoleCopyOverwriteQuestion,  // a question
+  kConsoleCopyHeading,            // the typing starts
+  kConsoleCopyCreated,            // second: the number of lines
+  // ADD: a read or write error of the transfer.
+  kAddTransferError,
+  // ATTRIB (first: the file or pattern; second: the attribute text).
+  kAttribSyntax,
+  kAttribCurrent,
+  kAttribNew,
+  // Pieces of the attribute text (through Wording): the gap before each attribute and
+  // the word for ReadOnly in the current and in the new attributes.
+  kAttribGap,
+  kAttribReadOnlyCurrent,
+  kAttribReadOnlyNew,
+  // Starting a program (first: the verb; second: the program's full name).
+  kProgramNotFound,
+  kProgramLineTooLong,
+  kProgramCannotRun,
+  kProgramVanished,
+  // WHO, YOU, ME (first: the credits text).
+  kCredits,
   kCount,  // not a report: the number of reports
 };
 
@@ -59,6 +83,13 @@ enum class ReportForm {
   kModalQuestion,
   kBoxAndEnd,    // a box, then the end of the program
   kErrorAndEnd,  // an "ERROR" box with `second`, then the end of the program
+  kPlainBox,     // the box without the custom controls, captioned `first`
+  // The command's own window gets `first` as its title and the size and place the
+  // program gives the report; it opens with the first line written (kWindow) or at
+  // once (kOpenWindow).
+  kWindow,
+  kOpenWindow,
+  kPiece,  // no report: a piece of text another report is made of (Wording)
 };
 
 // One row of a program's table of reports. In `first` and `second`, "%1" and "%2"

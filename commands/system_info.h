@@ -33,11 +33,11 @@ struct SystemFacts {
 // The same line for a figure already read: "1048576 Bytes (1.00Mb) Free on Drive C".
 [[nodiscard]] std::string FreeSpaceLine(int64_t bytes, char drive_letter);
 
-void ShowAboutBox(const SystemFacts& facts);  // ABOUT, ID, VER
+void ShowAboutBox(ProgramInterface& program, const SystemFacts& facts);  // ABOUT, ID, VER
 void ShowMemory(ProgramInterface& program, const SystemFacts& facts);  // MEM
 // SET, ENV: the environment and the settings in force. `prompt` and `home_directory`
 // are the running program's.
 void ShowEnvironment(ProgramInterface& program, std::string_view prompt,
                      std::string_view home_directory);
 void FreeCommand(ProgramInterface& program, std::string_view rest);  // FREE
-void ShowCredits();                       // WHO, YOU, ME
+void ShowCredits(ProgramInterface& program);  // WHO, YOU, ME

@@ -8,9 +8,14 @@
 #include "commands/program_interface.h"
 #include "platform/dos.h"
 
+// Whether the windows are kept painted while ADD copies: the shell lets them repaint
+// around every block; the executor's small window just waits for the end.
+enum class AppendPumping { kAroundEveryBlock, kNone };
+
 // Appends the file `to_add` to the end of `add_to`. Both must exist; neither name may
-// hold wildcards. Refusals are reported on the console and touch no file.
-void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_view add_to);
+// hold wildcards. Refusals are reported through the program and touch no file.
+void AppendFile(ProgramInterface& program, std::string_view to_add, std::string_view add_to,
+                AppendPumping pumping);
 
 // How TYPE pages a file: the lines of a page, the key prompt between pages, and the
 // closing prompt after the last line ("" for none).

@@ -31,6 +31,7 @@ void ExecutorAppendFile(ExecutorState& state, std::string_view to_add,
   ShowWaitCursor();
   PrepareProgressWindow(state, "Add " + std::string(to_add) + " to " + std::string(add_to));
   ExecutorProgram program(state);
-  AppendFile(program, to_add, add_to);  // its "Working ... " opens the window
+  // No message pumping while it copies, and an I/O error ends it without a word.
+  AppendFile(program, to_add, add_to, AppendPumping::kNone);  // "Working ... " opens the window
 }
 

@@ -40,13 +40,11 @@ ProgressOrigin ProgressOriginOf(DisplayKind kind) {
   return {93, 170};
 }
 
+// The copy driver sets the progress window up (its report kCopyWindow) with the
+// names it copies; COPY CON sets up its own text window.
 void CopyRow(ExecutorState& state, const ExecutorCall& call) {
-  const bool move = call.verb == "MOVE";
-  std::string source, target;
-  SplitVerb(call.rest, source, target);
-  PrepareProgressWindow(state, (move ? "MOVE " : "Copy ") + source + " --> " + target);
   ExecutorProgram program(state);
-  RunCopyCommand(program, call.rest, move);
+  RunCopyCommand(program, call.rest, call.verb == "MOVE");
   ConsoleDone();
 }
 
@@ -56,7 +54,6 @@ void PrintRow(ExecutorState& state, const ExecutorCall& call) {
     ShowBox("ERROR", "File to PRINT is not specified!", kMbIconExclamation);
     ConsoleDone();
   }
-  PrepareProgressWindow(state, "Copy " + call.rest + " --> LPT1");
   ExecutorProgram program(state);
   static_cast<void>(CopyFiles(program, call.rest, "LPT1", false));  // no count is shown
   ConsoleDone();

@@ -1,6 +1,7 @@
 #include "executor/executor_program.h"
 
 #include "executor/endings.h"
+#include "executor/handlers.h"
 #include "foundation/console.h"
 
 ExecutorProgram::ExecutorProgram(ExecutorState& state) : state_(state) {
@@ -29,3 +30,14 @@ void ExecutorProgram::Announce(std::string_view line, bool print) {
 const ReportText& ExecutorProgram::TextOf(ReportId id) const { return ExecutorReportText(id); }
 
 void ExecutorProgram::EndAfterBox() { ConsoleDone(); }
+
+// COPY CON types into a text window at the top left; the copy commands show their
+// progress in the small window that the display word places.
+void ExecutorProgram::SetUpWindow(ReportId id, std::string_view title, bool open) {
+  if (id == ReportId::kConsoleCopyHeading) {
+    PrepareTextWindow(kTextWindowColumns, title);
+  } else {
+    PrepareProgressWindow(state_, title);
+  }
+  if (open) ConsoleOpen();
+}

@@ -23,6 +23,7 @@ class ExecutorProgram final : public ConsoleProgram {
  protected:
   const ReportText& TextOf(ReportId id) const override;
   [[noreturn]] void EndAfterBox() override;
+  void SetUpWindow(ReportId id, std::string_view title, bool open) override;
 
  private:
   ExecutorState& state_;

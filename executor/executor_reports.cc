@@ -2,6 +2,7 @@
 // boxes where the shell writes console lines.
 #include <array>
 
+#include "commands/system_info.h"
 #include "executor/executor_program.h"
 
 namespace {
@@ -38,6 +39,8 @@ constexpr ReportText kExecutorReports[] = {
      "space, and I have now DELETED it. Please try again! "},
     {kCopyOverwriteQuestion, kQuestion, true, "\"%1\"",
      "This file already exists! Should I\r        OVERWRITE it?"},
+    {kCopyWindow, kWindow, false, "Copy %1 --> %2", ""},  // the progress window
+    {kMoveWindow, kWindow, false, "MOVE %1 --> %2", ""},
     {kCopyNothingNamed, kBox, true, "ERROR", " The file to be copied is not specified ",
      kExclamation},
     {kCopySameSourceAndTarget, kBox, true, "ERROR", "Same Source and Target File!",
@@ -69,6 +72,30 @@ constexpr ReportText kExecutorReports[] = {
     // Three lines: the pattern, the wait, and an empty one.
     {kTreeSearching, kLine, false,
      "SEEK filespec : %1\rScanning subdirectories. Please wait patiently ... \r", ""},
+    {kConsoleCopyOverwriteQuestion, kQuestion, true, "\"%1\"",
+     "This file already exists! Should I\r        OVERWRITE it?"},
+    {kConsoleCopyHeading, kOpenWindow, false, "Text File: %1", ""},  // no heading lines
+    {kConsoleCopyCreated, kBox, false, "Information", "%1 created, with %2 lines of text",
+     kInformation},
+    {kAddTransferError, kNothing, false, "", ""},  // B keeps what was appended
+    {kAttribSyntax, kBox, true, "ATTRIB",
+     "Syntax = \rATTRIB  [<operator><attr>] <Filename>\r"
+     "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A \r"
+     "e.g. ATTRIB   +R    READONLY.TXT",
+     0},
+    {kAttribCurrent, kBox, false, "%1", "Current Attributes = %2", kInformation},
+    {kAttribNew, kBox, false, "%1", "New Attributes = %2", kInformation},
+    {kAttribGap, kPiece, false, " ", ""},
+    {kAttribReadOnlyCurrent, kPiece, false, "Read-Only;", ""},
+    {kAttribReadOnlyNew, kPiece, false, "Read-Only;", ""},
+    {kProgramNotFound, kBox, true, "\"%1\"", "This command cannot be found", kExclamation},
+    {kProgramLineTooLong, kBox, true, "\"%1\"", "The command line is too long.", kExclamation},
+    {kProgramCannotRun, kBox, true, "%2",
+     "I am unable to run above command. This \ris probably due to memory allocation by\r"
+     "Windows. Try Program Managers \"RUN\".",
+     0},
+    {kProgramVanished, kBox, true, "%1", "This command cannot be found.", kExclamation},
+    {kCredits, kWarningBox, false, kCreditsCaption, "%1"},  // no beep
 };
 
 constexpr bool InIdOrder() {

@@ -2,6 +2,10 @@
 // (with the run's state) to the command. Most commands end with the program.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "executor/verb_table.h"
 
 // Simple commands: boxes only.
@@ -27,6 +31,10 @@ ProgressOrigin ProgressOriginOf(DisplayKind kind);
 void PrepareProgressWindow(const ExecutorState& state, std::string_view title);
 
 // Text commands in a window of their own.
+inline constexpr int16_t kTextWindowColumns = 80;
+// The window of a text command (`columns` wide, 100 rows, at the top left) with
+// `title`; it opens with the first line written.
+void PrepareTextWindow(int16_t columns, std::string_view title);
 void TypeRow(ExecutorState& state, const ExecutorCall& call);        // MORE, TYPE
 void TypeWriterRow(ExecutorState& state, const ExecutorCall& call);  // TYPEWRITE, TYPE-WRITE
 void AttribRow(ExecutorState& state, const ExecutorCall& call);      // ATTRIB

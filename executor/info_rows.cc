@@ -5,6 +5,7 @@
 #include "commands/system_info.h"
 #include "executor/clock.h"
 #include "executor/endings.h"
+#include "executor/executor_program.h"
 #include "executor/handlers.h"
 #include "foundation/console.h"
 #include "foundation/limits.h"
@@ -20,7 +21,10 @@ void FreeRow(ExecutorState&, const ExecutorCall& call) {
   ShowBox("Free Disk Space ", Limit(FreeSpaceText(call.rest), kFreeTextMax), kMbIconAsterisk);
 }
 
-void WhoRow(ExecutorState&, const ExecutorCall&) { WarningBox(kCreditsCaption, CreditsText()); }
+void WhoRow(ExecutorState& state, const ExecutorCall&) {
+  ExecutorProgram program(state);
+  ShowCredits(program);
+}
 
 void TimeRow(ExecutorState&, const ExecutorCall&) { ExecutorShowDateAndTime(); }
 

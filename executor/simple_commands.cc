@@ -53,8 +53,17 @@ void LabelRow(ExecutorState& state, const ExecutorCall& call) {
   SetLabelCommand(program, drive, label);
 }
 
-void PlayRow(ExecutorState&, const ExecutorCall& call) { PlayCommand(call.rest); }
+void PlayRow(ExecutorState& state, const ExecutorCall& call) {
+  ExecutorProgram program(state);
+  PlayCommand(program, call.rest);
+}
 
-void SwearingRow(ExecutorState&, const ExecutorCall&) { SwearingReply(); }
+void SwearingRow(ExecutorState& state, const ExecutorCall&) {
+  ExecutorProgram program(state);
+  SwearingReply(program);
+}
 
-void PraiseRow(ExecutorState&, const ExecutorCall& call) { PraiseReply(call.verb); }
+void PraiseRow(ExecutorState& state, const ExecutorCall& call) {
+  ExecutorProgram program(state);
+  PraiseReply(program, call.verb);
+}

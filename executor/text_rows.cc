@@ -16,7 +16,8 @@ constexpr TextPaging kExecutorTextPaging{20,
                                          "*** Press any key to continue, or ESC to Close ... ",
                                          true, "*** Press any key to Close ... "};
 
-// The window of a text command, at the top left; it opens with the first line.
+}  // namespace
+
 void PrepareTextWindow(int16_t columns, std::string_view title) {
   ConsoleSettings& console = GetConsoleSettings();
   console.columns = columns;
@@ -25,13 +26,11 @@ void PrepareTextWindow(int16_t columns, std::string_view title) {
   ConsoleSetTitle(Limit(title, kCommandLineMax));
 }
 
-}  // namespace
-
 void TypeRow(ExecutorState& state, const ExecutorCall& call) {
   // The title names the file TYPE will find; a refusal opens no window.
   std::string full_path;
   if (FindOnPath(Limit(Trim(call.rest), kCommandLineMax), full_path)) {
-    PrepareTextWindow(80, "Display File: " + full_path);
+    PrepareTextWindow(kTextWindowColumns, "Display File: " + full_path);
   }
   ExecutorProgram program(state);
   ShowTextFile(program, call.rest, kExecutorTextPaging);

@@ -63,5 +63,5 @@ void DispatchCommand(std::string_view command_line) {
       return;
     }
   }
-  LaunchProgram(call.verb, call.rest, call.typed_rest, IsCommandVerb);
+  LaunchProgram(program, {call.verb, call.rest, call.typed_rest, IsCommandVerb});
 }

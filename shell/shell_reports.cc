@@ -1,6 +1,7 @@
 // Every report of the shell whose wording differs from the executor's, in one table.
 #include <array>
 
+#include "commands/system_info.h"
 #include "foundation/console.h"
 #include "shell/shell_program.h"
 
@@ -32,6 +33,8 @@ constexpr ReportText kShellReports[] = {
     {kCopySizesDiffer, kTwoLines, false, "%n1", kSizesDiffer},  // beeped before the delete
     {kCopyOverwriteQuestion, kQuestion, true, "\"%1\"",
      " This file already exists! Should I\r        OVERWRITE it?"},
+    {kCopyWindow, kNothing, false, "", ""},  // the console is the window
+    {kMoveWindow, kNothing, false, "", ""},
     {kCopyNothingNamed, kLine, true, "The file to be copied is not specified ", ""},
     {kCopySameSourceAndTarget, kLine, true, "Same Source and Target File!", ""},
     {kCopyWildcardTarget, kLine, true, "Do Not use Wildcards in Target File Name!", ""},
@@ -54,6 +57,31 @@ constexpr ReportText kShellReports[] = {
     {kTreeDeltreeSyntax, kBox, true, "\"DELTREE\"", "Syntax = \rDELTREE <directoryname> ",
      kMbIconAsterisk},
     {kTreeSearching, kLine, false, "Scanning subdirectories. Please wait patiently ... ", ""},
+    {kConsoleCopyOverwriteQuestion, kQuestion, true, "\"%1\"",
+     " This file already exists! Should I\r        OVERWRITE it?"},
+    // Four lines: the name, how to end, a rule and an empty one.
+    {kConsoleCopyHeading, kLine, false,
+     "Enter the text for file: %1\rType a DOT (\".\") on an empty line to finish.\r"
+     "-----------------------\r",
+     ""},
+    {kConsoleCopyCreated, kLine, false, "%1 created, with %2 lines of text", ""},
+    {kAddTransferError, kLine, false, "An error has occured. Aborting ...", ""},
+    {kAttribSyntax, kTwoLines, true, "ATTRIB",
+     "Syntax = ATTRIB  [<operator><attr>] <Filename>\r"
+     "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A \r"
+     "e.g. ATTRIB +R READONLY.TXT;  ATTRIB -RHS XSYS.SYS"},
+    {kAttribCurrent, kTwoLines, false, "%1", "Current Attributes = %2"},
+    {kAttribNew, kTwoLines, false, "%1", "New Attributes = %2"},
+    {kAttribGap, kPiece, false, "  ", ""},
+    {kAttribReadOnlyCurrent, kPiece, false, "Read-Only;", ""},
+    {kAttribReadOnlyNew, kPiece, false, "Read Only;", ""},
+    {kProgramNotFound, kTwoLines, true, "\"%1\"", "This command cannot be found"},
+    {kProgramLineTooLong, kTwoLines, true, "\"%1\"", "The command line is too long."},
+    {kProgramCannotRun, kTwoLines, true, "%2",
+     "I am unable to run above command. This \ris probably due to memory allocation by\r"
+     "Windows. Try Program Managers \"RUN\"."},
+    {kProgramVanished, kLine, true, "\"%1\". Command not found.", ""},
+    {kCredits, kPlainBox, true, kCreditsCaption, "%1"},
 };
 
 // The table in the order of the ids, checked when the program is built.

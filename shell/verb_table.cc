@@ -54,12 +54,12 @@ void Label(const CommandCall& c) {
   SetLabelCommand(c.program(), drive, label);
 }
 
-void Say(const CommandCall& c) { SayCommand(c.rest); }
-void Play(const CommandCall& c) { PlayCommand(c.rest); }
-void Swearing(const CommandCall&) { SwearingReply(); }
-void Praise(const CommandCall& c) { PraiseReply(c.verb); }
-void Path(const CommandCall&) { PathCommand(); }
-void Pwd(const CommandCall&) { PwdCommand(); }
+void Say(const CommandCall& c) { SayCommand(c.program(), c.rest); }
+void Play(const CommandCall& c) { PlayCommand(c.program(), c.rest); }
+void Swearing(const CommandCall& c) { SwearingReply(c.program()); }
+void Praise(const CommandCall& c) { PraiseReply(c.program(), c.verb); }
+void Path(const CommandCall& c) { PathCommand(c.program()); }
+void Pwd(const CommandCall& c) { PwdCommand(c.program()); }
 
 void Exit(const CommandCall&) { ExitShell(); }
 void Halt(const CommandCall&) { CloseSession(); }
@@ -76,13 +76,13 @@ SystemFacts ShellFacts() {
   return {shell.WindowsName, shell.WindowsVersionText, shell.DosVersionText,
           shell.IsWindows31};
 }
-void About(const CommandCall&) { ShowAboutBox(ShellFacts()); }
+void About(const CommandCall& c) { ShowAboutBox(c.program(), ShellFacts()); }
 void Memory(const CommandCall& c) { ShowMemory(c.program(), ShellFacts()); }
 void Free(const CommandCall& c) { FreeCommand(c.program(), c.rest); }
 void Environment(const CommandCall& c) {
   ShowEnvironment(c.program(), Shell().Prompt, Shell().HomeDirectory);
 }
-void Credits(const CommandCall&) { ShowCredits(); }
+void Credits(const CommandCall& c) { ShowCredits(c.program()); }
 
 void DateAndTime(const CommandCall& c) { ShowDateAndTime(c.program()); }
 void SetTime(const CommandCall& c) { SetTimeCommand(c.program(), c.rest); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class RecordingProgram final : public ProgramInterface {
   std::string keys;          // for ReadKey; ESC when it runs out
   CommandSettings settings;
   std::string settings_path = "C:\\NUV\\NUV.INI";
+  std::map<ReportId, std::string> wordings;  // for Wording; "" when not given
 
   void Report(ReportId id, std::string_view first, std::string_view second) override {
     reports.push_back({id, std::string(first), std::string(second)});
@@ -44,6 +46,10 @@ class RecordingProgram final : public ProgramInterface {
   bool Confirm(ReportId id, std::string_view first, std::string_view second) override {
     reports.push_back({id, std::string(first), std::string(second)});
     return NextAnswer();
+  }
+  std::string Wording(ReportId id, std::string_view, std::string_view) override {
+    const auto found = wordings.find(id);
+    return found == wordings.end() ? std::string() : found->second;
   }
   void ReportTwoLines(std::string_view first, std::string_view second, BoxIcon) override {
     two_lines.push_back(std::string(first) + "|" + std::string(second));
@@ -68,6 +74,9 @@ class RecordingProgram final : public ProgramInterface {
     boxes.push_back(std::string(caption) + "|" + std::string(box_text));
   }
   void WarningBox(std::string_view caption, std::string_view box_text) override {
+    boxes.push_back(std::string(caption) + "|" + std::string(box_text));
+  }
+  void PlainBox(std::string_view caption, std::string_view box_text) override {
     boxes.push_back(std::string(caption) + "|" + std::string(box_text));
   }
   bool Ask(Question kind, std::string_view caption, std::string_view question) override {

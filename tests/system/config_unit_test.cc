@@ -105,6 +105,7 @@ class RecordingProgram : public ProgramInterface {
 
   void Report(ReportId, std::string_view, std::string_view) override { log.push_back("report"); }
   bool Confirm(ReportId, std::string_view, std::string_view) override { return false; }
+  std::string Wording(ReportId, std::string_view, std::string_view) override { return {}; }
   void ReportTwoLines(std::string_view first, std::string_view second, BoxIcon icon) override {
     log.push_back("two " + std::to_string(static_cast<unsigned>(icon)) + " " +
                   std::string(first) + " | " + std::string(second));
@@ -117,6 +118,7 @@ class RecordingProgram : public ProgramInterface {
   void Beep() override { log.push_back("beep"); }
   void ShowBox(std::string_view, std::string_view, BoxIcon) override { log.push_back("box"); }
   void WarningBox(std::string_view, std::string_view) override { log.push_back("box"); }
+  void PlainBox(std::string_view, std::string_view) override { log.push_back("box"); }
   bool Ask(Question, std::string_view, std::string_view) override { return false; }
   CommandSettings& Settings() override { return settings_; }
   const std::string& SettingsPath() override { return settings_path_; }

@@ -81,7 +81,7 @@ TEST_F(AddFileTest, OneFileReachedThroughTwoDrivesIsRefused) {
   const std::string d = machine_.AddDrive('D');
   machine_.LoadInProcess();
   ASSERT_EQ(::symlink(Host("a.txt").c_str(), (d + "/link.txt").c_str()), 0);
-  const std::string shown = Run("", [] { AppendFile(TestProgram(), "C:\\A.TXT", "D:\\LINK.TXT"); });
+  const std::string shown = Run("", [] { AppendFile(TestProgram(), "C:\\A.TXT", "D:\\LINK.TXT", AppendPumping::kAroundEveryBlock); });
   EXPECT_NE(shown.find("I cannot add a file to itself!"), std::string::npos) << shown;
   EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
 }
