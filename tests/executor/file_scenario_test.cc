@@ -235,6 +235,90 @@ TEST_F(FileScenarioTest, AttribInBoxesOnly) {
   ::chmod(C("work/b.txt").c_str(), 0644);
 }
 
+// COPY CON writes no heading lines (its window has the name as title) and reports
+// the result in an information box.
+TEST_F(FileScenarioTest, ConsoleCopyReportsInABox) {
+  const ProgramRun run = InWork({"COPY", "CON", "NOTE.TXT", "0", "X"}, "first\nsecond\nEND\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_THAT(run.output, testing::Not(HasSubstr("Enter the text for file")));
+  EXPECT_THAT(run.output, testing::Not(HasSubstr("Type a DOT")));
+  EXPECT_THAT(run.output, HasSubstr("1  first"));
+  EXPECT_THAT(run.output, HasSubstr(PlainDisplayBox("Information", "information",
+                                                    {"NOTE.TXT created, with 2 lines of text"})));
+  EXPECT_EQ(ReadHostFile(C("work/note.txt")), "first\r\nsecond\r\n");
+  EXPECT_EQ(InWork({"COPY", "CON", "*.TXT", "0", "X"}).output,
+            "\a" + PlainDisplayBox("ERROR", "stop", {"Do not use Wild Cards in \"COPY CON\""}));
+}
+
+// The overwrite question names the file by its full path and has no blank before its
+// text; No ends the program with the file as it was.
+TEST_F(FileScenarioTest, ConsoleCopyOverwriteQuestion) {
+  const struct {
+    const char* keys;
+    const char* answer;
+    const char* a_after;
+    bool created;
+  } cases[] = {{"n", "No", "alpha\r\n", false}, {"ynew\n.\n", "Yes", "new\r\n", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const ProgramRun run = InWork({"COPY", "CON", "A.TXT", "0", "X"}, c.keys);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_THAT(run.output, StartsWith("\a" + PlainDisplayBox("\"C:\\WORK\\A.TXT\"", "stop",
+                                                              {"This file already exists! Should I",
+                                                               "        OVERWRITE it?"},
+                                                              c.answer)));
+    const bool boxed =
+        run.output.find("C:\\WORK\\A.TXT created, with 1 lines of text") != std::string::npos;
+    EXPECT_EQ(boxed, c.created) << run.output;
+    EXPECT_EQ(ReadHostFile(C("work/a.txt")), c.a_after);
+  }
+}
+
+// Every ATTRIB report is a box; the attribute text has one blank before each
+// attribute, and "Read-Only;" keeps its hyphen in the new attributes too.
+TEST_F(FileScenarioTest, AttribReportsInTheExecutorsBoxes) {
+  ASSERT_EQ(::chmod(C("work/a.txt").c_str(), 0444), 0);
+  const struct {
+    std::vector<std::string> words;
+    std::string shown;
+  } cases[] = {
+      {{"ATTRIB"},
+       "\a" + PlainDisplayBox("ATTRIB", "none",
+                              {"Syntax = ", "ATTRIB  [<operator><attr>] <Filename>",
+                               "Operator = \"+\"  or  \"-\";   Attr = H, R, S, or A ",
+                               "e.g. ATTRIB   +R    READONLY.TXT"})},
+      {{"ATTRIB", "A.TXT"},
+       PlainDisplayBox("A.TXT", "information", {"Current Attributes =  Read-Only; Archive"})},
+      {{"ATTRIB", "+RH", "B.TXT"},
+       PlainDisplayBox("B.TXT", "information", {"New Attributes =  Read-Only; Hidden; Archive"})},
+      {{"ATTRIB", "-RHSA", "A.TXT"},
+       PlainDisplayBox("A.TXT", "information", {"New Attributes = NONE"})},
+      {{"ATTRIB", "*.TXT"},
+       "\a" + PlainDisplayBox("ATTRIB *.TXT", "exclamation",
+                              {"No wilcards when requesting for attributes"})},
+      {{"ATTRIB", "NOPE.TXT"},
+       "\a" + PlainDisplayBox("Error", "exclamation", {"I cannot find NOPE.TXT"})},
+      {{"ATTRIB", "+R", "NOPE*.TXT"},
+       "\a" + PlainDisplayBox("NOPE*.TXT", "exclamation",
+                              {" I cannot any file of the above description "})},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.words;
+    SCOPED_TRACE(testing::PrintToString(args));
+    args.insert(args.end(), {"0", "X"});
+    const ProgramRun run = InWork(args);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.output, c.shown);
+  }
+  // What the boxes said is what the disk holds: B read-only, A writable again.
+  struct stat info {};
+  ASSERT_EQ(::stat(C("work/b.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0222, 0u);
+  ASSERT_EQ(::stat(C("work/a.txt").c_str(), &info), 0);
+  EXPECT_NE(info.st_mode & 0200, 0u);
+  ::chmod(C("work/b.txt").c_str(), 0644);
+}
+
 TEST_F(FileScenarioTest, PrintWithoutPrinter) {
   const ProgramRun run = InWork({"PRINT", "A.TXT", "0", "X"});
   EXPECT_EQ(run.exit_code, 0);

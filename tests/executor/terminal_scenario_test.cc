@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/test_machine.h"
 #include "tests/support/tmux_terminal.h"
@@ -60,6 +61,42 @@ TEST_F(ExecutorTerminalTest, ListingPagesAndClosesOnAKey) {
   ASSERT_TRUE(WaitForEnd(session)) << session.Screen();
   EXPECT_EQ(session.ExitStatus(), 0);
   EXPECT_EQ(session.Screen().find("file(s)"), std::string::npos) << session.Screen();
+}
+
+// The progress window of a copy is titled with the names the copy works with: a "."
+// source is every file of the current directory and a blank target the current
+// directory. The overwrite question holds the window on the screen.
+TEST_F(ExecutorTerminalTest, CopyWindowTitleNamesWhatIsCopied) {
+  const struct {
+    std::vector<std::string> words;
+    std::string directory;  // under drive C
+    std::string title;
+  } cases[] = {
+      {{"COPY", ".", "C:\\SAVE"}, "work", "Copy C:\\WORK\\*.* --> C:\\SAVE"},
+      {{"COPY", "C:\\WORK\\A.TXT"}, "save", "Copy C:\\WORK\\A.TXT --> C:\\SAVE"},
+      {{"MOVE", "C:\\WORK\\A.TXT"}, "save", "MOVE C:\\WORK\\A.TXT --> C:\\SAVE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempMachine machine;
+    WriteHostFile(machine.DriveC() + "/work/a.txt", "alpha");
+    WriteHostFile(machine.DriveC() + "/save/a.txt", "old");
+    std::vector<std::string> command = {NUV_NUVRUN_PATH};
+    command.insert(command.end(), c.words.begin(), c.words.end());
+    command.insert(command.end(), {"1", "X"});
+    TmuxTerminal session(machine, command, machine.DriveC() + "/" + c.directory);
+    if (c.words.front() == "MOVE") {
+      ASSERT_TRUE(session.WaitFor("Should I continue anyway?")) << session.Screen();
+      session.Type("y");
+    }
+    ASSERT_TRUE(session.WaitFor("OVERWRITE it?")) << session.Screen();
+    EXPECT_NE(session.Screen().find(c.title), std::string::npos) << session.Screen();
+    session.Type("n");
+    ASSERT_TRUE(WaitForEnd(session)) << session.Screen();
+    EXPECT_EQ(session.ExitStatus(), 0);
+    EXPECT_EQ(ReadHostFile(machine.DriveC() + "/save/a.txt"), "old");
+    EXPECT_EQ(ReadHostFile(machine.DriveC() + "/work/a.txt"), "alpha");  // not moved
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "commands/file_commands.h"
 #include "commands/text_commands.h"
 #include "tests/text/text_fixture.h"
+#include "tests/support/recording_program.h"
 #include "tests/support/test_program.h"
 
 using ::testing::HasSubstr;
@@ -84,5 +85,24 @@ TEST_F(AddFileTest, OneFileReachedThroughTwoDrivesIsRefused) {
   const std::string shown = Run("", [] { AppendFile(TestProgram(), "C:\\A.TXT", "D:\\LINK.TXT", AppendPumping::kAroundEveryBlock); });
   EXPECT_NE(shown.find("I cannot add a file to itself!"), std::string::npos) << shown;
   EXPECT_EQ(ReadHostFile(Host("a.txt")), "from a\r\n");
+}
+}  // namespace
+
+namespace {
+// The shell keeps the windows painted around every block; the executor's ADD does not
+// process messages at all. Both append the whole file.
+TEST_F(AddFileTest, ProcessesMessagesOnlyWhenAsked) {
+  for (const AppendPumping pumping : {AppendPumping::kAroundEveryBlock, AppendPumping::kNone}) {
+    const bool pumps = pumping == AppendPumping::kAroundEveryBlock;
+    SCOPED_TRACE(pumps ? "pumping" : "no pumping");
+    WriteHostFile(Host("big.dat"), std::string(70000, 'x'));
+    WriteHostFile(Host("b.txt"), "in b\r\n");
+    test_support::RecordingProgram program;
+    AppendFile(program, "BIG.DAT", "B.TXT", pumping);
+    EXPECT_EQ(program.pumps > 0, pumps) << program.pumps;
+    EXPECT_EQ(ReadHostFile(Host("b.txt")), "in b\r\n" + std::string(70000, 'x'));
+    EXPECT_EQ(program.text, "Working ... ");
+    EXPECT_TRUE(program.reports.empty());
+  }
 }
 }  // namespace
