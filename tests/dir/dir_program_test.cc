@@ -89,6 +89,9 @@ class CursorAtReports final : public ProgramInterface {
     depth_at_reports.push_back(inner_.wait_cursor_depth);
     return inner_.Confirm(id, first, second);
   }
+  std::string Wording(ReportId id, std::string_view first, std::string_view second) override {
+    return inner_.Wording(id, first, second);
+  }
   void ReportTwoLines(std::string_view first, std::string_view second, BoxIcon icon) override {
     inner_.ReportTwoLines(first, second, icon);
   }
@@ -103,6 +106,9 @@ class CursorAtReports final : public ProgramInterface {
   }
   void WarningBox(std::string_view caption, std::string_view text) override {
     inner_.WarningBox(caption, text);
+  }
+  void PlainBox(std::string_view caption, std::string_view text) override {
+    inner_.PlainBox(caption, text);
   }
   bool Ask(Question kind, std::string_view caption, std::string_view text) override {
     return inner_.Ask(kind, caption, text);
