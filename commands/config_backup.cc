@@ -4,7 +4,6 @@
 
 #include "commands/copy_engine.h"
 #include "commands/windows_settings.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 

@@ -5,7 +5,6 @@
 #include "commands/copy_reports.h"
 #include "commands/copy_search.h"
 #include "commands/program_interface.h"
-#include "foundation/console.h"
 #include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"

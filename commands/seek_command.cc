@@ -6,7 +6,6 @@
 #include "commands/file_commands.h"
 #include "commands/program_interface.h"
 #include "commands/tree_engine.h"
-#include "foundation/console.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
 

@@ -5,7 +5,6 @@
 #include "commands/file_commands.h"
 #include "commands/program_interface.h"
 #include "commands/text_commands.h"
-#include "foundation/console.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"

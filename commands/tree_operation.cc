@@ -10,7 +10,6 @@
 #include "commands/tree_engine.h"
 #include "commands/tree_listing_line.h"
 #include "commands/tree_mode.h"
-#include "foundation/console.h"
 #include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a layer includes a layer above it, when an include climbs out of its
+# Fails when a layer includes a layer above it, when a command or engine includes the
+# console instead of using its program, when an include climbs out of its
 # folder with "../" (includes are written from the project root), or when code above
 # platform/ includes a Linux, toolkit or host file-system header: the system reaches
 # the host only through platform/.
@@ -20,6 +21,10 @@ check platform 'foundation/|commands/|shell/|executor/' "includes a layer above 
 check foundation 'commands/|shell/|executor/' "includes a layer above it"
 check commands 'shell/|executor/' "includes a layer above it"
 check shell 'executor/' "includes the executor"
+# The handlers and engines serve both programs: they reach the console only through
+# the program interface they are handed, whose console side is console_program.cc.
+check commands 'foundation/console\.h' "reaches the console directly (use its ProgramInterface)" \
+  '^commands/console_program\.cc:'
 check executor 'shell/' "includes the shell"
 for layer in platform foundation commands shell executor; do
   check "$layer" '\.\./|\./' "includes a path relative to its own folder"
