@@ -354,4 +354,31 @@ TEST_F(WindowDisplayTest, NuvrunAnswersInABox) {
   EXPECT_EQ(shell_->Wait(), 0);
 }
 
+
+// NUVRUN's copy progress window stands where the display word puts it. An existing
+// target with confirmations on holds the window on the screen behind the question.
+TEST_F(WindowDisplayTest, NuvrunProgressWindowPlacedByTheDisplayWord) {
+  WriteHostFile(machine_.DriveC() + "/a.txt", "alpha");
+  WriteHostFile(machine_.DriveC() + "/SAVE/a.txt", "old");
+  const struct {
+    const char* mode;
+    int x, y;
+  } cases[] = {{"SSVGA", 250, 290}, {"SVGA", 170, 230}, {"X", 93, 170}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_NO_FATAL_FAILURE(Start({NUV_NUVRUN_PATH, "COPY", "*.TXT", "C:\\SAVE", "1", c.mode}));
+    const std::string progress = server_->WaitForWindow("^Copy ");
+    ASSERT_FALSE(progress.empty()) << "no progress window; " << Report();
+    EXPECT_EQ(server_->Name(progress), "Copy *.TXT --> C:\\SAVE");
+    const std::string question = server_->WaitForWindow("^\"C:");
+    ASSERT_FALSE(question.empty()) << "no overwrite question; " << Report();
+    const Geometry g = server_->WindowGeometry(progress);
+    EXPECT_NEAR(g.x, c.x, 8);
+    EXPECT_NEAR(g.y, c.y, 8);
+    server_->Key(question, "n");
+    EXPECT_EQ(shell_->Wait(), 0);
+    EXPECT_EQ(ReadHostFile(machine_.DriveC() + "/SAVE/a.txt"), "old");
+  }
+}
+
 }  // namespace
