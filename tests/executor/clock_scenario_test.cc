@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/executor_scenario.h"
+#include "tests/support/transcript.h"
 
 namespace executor_test {
 namespace {
@@ -85,6 +86,10 @@ TEST_F(ExecutorScenarioTest, SetDateShowsTheNewDate) {
   TempMachine machine;
   const ProgramRun run = Run(machine, {"SETDATE", "28-8-1992", "0", "X"});
   EXPECT_THAT(run.output, HasSubstr("| Date :  Friday 28 August 1992\n"));
+  EXPECT_TRUE(BlockMatches(PlainDisplayBox(" Current Date and Time", "information",
+                                           {"Date :  Friday 28 August 1992", "", "Time :  <...>"}),
+                           run.output))
+      << run.output;
 }
 
 TEST_F(ExecutorScenarioTest, TimeShowsOneBoxAndChangesNothing) {

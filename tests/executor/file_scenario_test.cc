@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/executor_scenario.h"
+#include "tests/support/transcript.h"
 
 namespace executor_test {
 namespace {
@@ -68,11 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileScenarioTest, CopyOntoItselfUnderAnotherSpelling) {
   const ProgramRun run = InWork({"COPY", "A.TXT", "..\\WORK\\A.TXT", "0", "X"});
-  EXPECT_THAT(run.output, HasSubstr("BOX A.TXT --> A.TXT [exclamation]\n"
-                                    "| Same Source and Target files! \n|  I will NOT copy.\n"));
+  EXPECT_EQ(run.output, "Scanning Directories. Please Wait ... \n\a" +
+                            PlainDisplayBox("A.TXT --> A.TXT", "exclamation",
+                                            {"Same Source and Target files! ", " I will NOT copy."}));
   EXPECT_EQ(ReadHostFile(C("work/a.txt")), "alpha\r\n");
   const ProgramRun moved = InWork({"MOVE", "A.TXT", "C:\\WORK\\a.txt", "0", "X"}, "y");
-  EXPECT_THAT(moved.output, HasSubstr("Same Source and Target file"));
+  EXPECT_EQ(moved.output,
+            "\a" +
+                PlainDisplayBox("MOVE \"A.TXT\" to C:\\WORK\\A.TXT", "stop",
+                                {"These files WILL be deleted after copying!",
+                                 " Should I continue anyway?"},
+                                "Yes") +
+                "Scanning Directories. Please Wait ... \n\a" +
+                PlainDisplayBox("ERROR", "exclamation", {" Same Source and Target file names! "}));
   EXPECT_EQ(ReadHostFile(C("work/a.txt")), "alpha\r\n");
 }
 
@@ -109,11 +118,15 @@ TEST_F(FileScenarioTest, MoveAsksInANonModalBox) {
 TEST_F(FileScenarioTest, ReadOnlyTargetWithConfirmationsOnAndOff) {
   ASSERT_EQ(::chmod(C("save/b.txt").c_str(), 0444), 0);
   const ProgramRun asked = InWork({"COPY", "B.TXT", "C:\\SAVE", "1", "X"}, "n");
-  EXPECT_THAT(asked.output, HasSubstr("OVERWRITE it?"));
+  EXPECT_EQ(asked.output, "Scanning Directories. Please Wait ... \n\a" +
+                              PlainDisplayBox("\"C:\\SAVE\\B.TXT\"", "stop",
+                                              {"This file already exists! Should I",
+                                               "        OVERWRITE it?"},
+                                              "No"));
   EXPECT_EQ(ReadHostFile(C("save/b.txt")), "old beta\r\n");
   const ProgramRun silent = InWork({"COPY", "B.TXT", "C:\\SAVE", "0", "X"});
   EXPECT_EQ(silent.exit_code, 0);
-  EXPECT_THAT(silent.output, testing::Not(HasSubstr("OVERWRITE")));
+  EXPECT_EQ(silent.output, "Scanning Directories. Please Wait ... \nCopying C:\\WORK\\B.TXT...\n");
   ::chmod(C("save/b.txt").c_str(), 0644);
 }
 
@@ -139,9 +152,28 @@ TEST_F(FileScenarioTest, SeekListsInItsWindowAndWaitsForAKey) {
   EXPECT_THAT(run.output,
               StartsWith("\nSEEK filespec : *.TXT\n"
                          "Scanning subdirectories. Please wait patiently ... \n\n"));
-  EXPECT_THAT(run.output, HasSubstr("C:\\WORK\n"));
-  EXPECT_THAT(run.output, HasSubstr("C:\\SAVE\n"));
-  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ..."));
+  // The whole window: NUV.TXT (a shipped file) and the dates as they are.
+  EXPECT_TRUE(BlockMatches("\nSEEK filespec : *.TXT\n"
+                           "Scanning subdirectories. Please wait patiently ... \n"
+                           "\n"
+                           "\n"
+                           "C:\\NUV\n"
+                           "\n"
+                           "    NUV.TXT<...>\n"
+                           "\n"
+                           "C:\\SAVE\n"
+                           "\n"
+                           "    B.TXT                 10  <A>     <...>\n"
+                           "\n"
+                           "C:\\WORK\n"
+                           "\n"
+                           "    A.TXT                  7  <A>     <...>\n"
+                           "    B.TXT                  6  <A>     <...>\n"
+                           "\n"
+                           "    4 files, occupying <...> bytes.\n"
+                           "Press ENTER to close ...",
+                           run.output))
+      << run.output;
   EXPECT_EQ(run.exit_code, 0);
 }
 
@@ -169,8 +201,25 @@ TEST_F(FileScenarioTest, SeekWithTwentyFiveWords) {
 TEST_F(FileScenarioTest, DeltreeAfterTwoQuestions) {
   WriteHostFile(C("gone/sub/x.txt"), "x");
   const ProgramRun run = InWork({"DELTREE", "C:\\GONE", "0", "X"}, "yy\r");
-  EXPECT_THAT(run.output, HasSubstr("ALL files matching \"C:\\GONE\\*.*\" will be DELETED."));
-  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ..."));
+  EXPECT_EQ(run.output,
+            "\a.-- BOX C:\\GONE [stop] system-modal\n"
+            "| ALL files in the directory tree\n"
+            "| will be DELETED!!! Continue?\n"
+            "'-- Yes/No -> Yes\n"
+            "\a.-- BOX C:\\GONE [stop]\n"
+            "| Are you sure you want to delete\n"
+            "| ALL files in this directory?\n"
+            "| THIS IS A VERY DRASTIC PROCESS!\n"
+            "'-- Yes/No -> Yes\n"
+            "\n"
+            "ALL files matching \"C:\\GONE\\*.*\" will be DELETED.\n"
+            "Scanning subdirectories. Please wait patiently ... \n"
+            "\n"
+            "\n"
+            "NUKEing: C:\\GONE \n"
+            "NUKEing: C:\\GONE\\SUB \n"
+            "    2 files DELETED. 1 bytes freed up.\n"
+            "Press ENTER to close ...");
   EXPECT_FALSE(HostPathExists(C("gone")));
 }
 
