@@ -285,7 +285,8 @@ EntryStat CompactStat(const struct stat& st) {
 // be a program); any other entry is read with a stat of the entry itself first, so
 // that a link is known as one, and then of what it leads to. False when it vanished
 // while we read.
-bool ReadEntry(int dir_fd, std::string host_name, unsigned char type, DirEntry& entry) {
+bool ReadEntry(int dir_fd, std::string host_name, unsigned char type, DirEntry& entry,
+               std::vector<EntryStat>& stats) {
   entry.host_name = std::move(host_name);
   entry.is_dir = type == DT_DIR;
   entry.program = false;
@@ -304,8 +305,8 @@ bool ReadEntry(int dir_fd, std::string host_name, unsigned char type, DirEntry& 
       fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
-  entry.st = CompactStat(st);
-  entry.has_stat = true;
+  entry.stat_index = static_cast<int32_t>(stats.size());
+  stats.push_back(CompactStat(st));
   entry.is_dir = S_ISDIR(st.st_mode);
   entry.program = S_ISREG(st.st_mode) && !HasDot(entry.host_name) && (st.st_mode & 0111) != 0;
   return true;
@@ -324,9 +325,10 @@ int BuildDirTable(int dir_fd, const std::string& host_dir, Listing& listing,
   auto table = std::make_shared<DirTable>();
   SetDirectory(*table, host_dir, listing);
   table->entries.reserve(listing.names.size());
+  table->stats.reserve(listing.needing_stat);
   for (HostName& host : listing.names) {
     DirEntry entry;
-    if (!ReadEntry(dir_fd, std::move(host.name), host.type, entry)) continue;
+    if (!ReadEntry(dir_fd, std::move(host.name), host.type, entry, table->stats)) continue;
     table->entries.push_back(std::move(entry));
   }
   AssignShortNames(table->entries);
@@ -451,7 +453,9 @@ bool UpperNameIs(std::string_view host_name, std::string_view oem_upper) {
 // Returns false when only the table can tell.
 bool ReadNamedEntry(int dir_fd, const Listing& listing, size_t found, DirEntry& entry) {
   const HostName& host = listing.names[found];
-  if (!ReadEntry(dir_fd, host.name, host.type, entry)) return false;
+  // A table of one entry never serves a search as freshly read: its stat is not kept.
+  std::vector<EntryStat> unused;
+  if (!ReadEntry(dir_fd, host.name, host.type, entry, unused)) return false;
   std::string upper = UpperHostName(entry.host_name);
   if (!IsValidShortName(upper) || upper.find('~') != std::string::npos) return false;
   if (DosIsDeviceName(upper)) return false;  // such a host name gets a hashed name

@@ -29,12 +29,11 @@ struct DirEntry {
   bool is_dir = false;    // a directory, or a link to one
   bool program = false;   // a host program: its DOS name ends in .EXE
   bool removed = false;   // deleted by this program since the table was read
-  bool has_stat = false;  // `st` was read while the table was built
   // `is_dir` holds without another stat for as long as the table is current: the
   // entry is no link, as its type in the listing or a stat of it showed.
   bool type_known = false;
   bool link = false;      // a host symbolic link
-  EntryStat st;
+  int32_t stat_index = -1;  // its stat in the table's `stats`, read with the table; -1 none
 };
 
 struct DirTable {
@@ -50,6 +49,9 @@ struct DirTable {
   // table was read follow unsorted. Only settled tables (sorted, nothing removed)
   // serve a listing.
   std::vector<DirEntry> entries;
+  // The stats read while the table was built, of the few entries that needed one;
+  // kept apart so that the many entries without one carry no room for it.
+  std::vector<EntryStat> stats;
   size_t sorted_count = 0;
   std::unordered_map<std::string, int> added_by_dos_name;  // the unsorted tail
 

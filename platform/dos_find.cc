@@ -95,8 +95,8 @@ bool Produce(DosSearchState& state, int slot, SearchRec& rec) {
   const DirEntry& entry = state.table->entries[slot];
   // The listing's type settles most entries without a stat.
   if (entry.type_known && !KindWanted(state, entry.is_dir)) return false;
-  if (state.table_fresh && entry.has_stat) {
-    st = FromTable(entry.st);
+  if (state.table_fresh && entry.stat_index >= 0) {
+    st = FromTable(state.table->stats[static_cast<size_t>(entry.stat_index)]);
   } else if (fstatat(state.dir_fd, entry.host_name.c_str(), &st, 0) != 0 &&
              fstatat(state.dir_fd, entry.host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;  // vanished since the search began
