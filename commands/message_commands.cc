@@ -18,7 +18,7 @@ void PlayCommand(ProgramInterface& program, std::string_view rest) {
   }
   std::string sound;
   if (FindOnPath(rest, sound)) {
-    PlaySoundFile(sound);  // a sound that cannot be played is not reported
+    (void)PlaySoundFile(sound);  // a sound that cannot be played is not reported
     return;
   }
   program.Beep();

@@ -65,4 +65,4 @@ std::string VolumeLabel(char drive);
 // System queries.
 std::optional<std::string> EnvironmentValue(std::string_view name);
 // True when playing FAILS.
-bool PlaySoundFile(std::string_view wave_file);
+[[nodiscard]] bool PlaySoundFile(std::string_view wave_file);

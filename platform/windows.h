@@ -66,7 +66,7 @@ inline constexpr int kSwShowNa = 8;
 // Starts a program: the line is split at blanks into program and arguments, never
 // handed to a shell. Returns a value of 32 or more when it started, below 32 when not
 // (2 file not found, 3 path not found, 11 not an executable ...).
-int WinExec(std::string_view command_line, int show_mode);
+[[nodiscard]] int WinExec(std::string_view command_line, int show_mode);
 // How many of the user's running processes have a program with this DOS name
 // (GetModuleUsage(GetModuleHandle(name))); 0 when none.
 int GetModuleUsage(std::string_view program_name);
@@ -103,9 +103,9 @@ uint32_t GetVersion();  // Windows major low byte, minor next byte; DOS in the h
 uint64_t GetFreeSpace();
 int GetFreeSystemResources();  // percent
 // Plays a wave file asynchronously; false when it cannot be played.
-bool SndPlaySound(std::string_view dos_file);
+[[nodiscard]] bool SndPlaySound(std::string_view dos_file);
 // Shows the help file (the display's viewer). False when it cannot be shown.
-bool WinHelp(std::string_view dos_file);
+[[nodiscard]] bool WinHelp(std::string_view dos_file);
 // The display's help viewer: gets the help file's DOS name and its whole text (in
 // the system's character set) and returns false when it cannot show it. Without a
 // viewer, WinHelp pages the file with $PAGER or less in the foreground.

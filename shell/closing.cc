@@ -25,7 +25,8 @@ void PrepareToLeave() {
 // ExitWindows returned: some program refused to end. A fresh copy of the shell takes
 // over and this one goes.
 [[noreturn]] void HandOverToNewCopy() {
-  WinExec(GetModuleFileName(), kSwShowNormal);
+  // This copy ends either way; a new one that cannot start leaves the session as is.
+  (void)WinExec(GetModuleFileName(), kSwShowNormal);
   ConsoleDone();
 }
 
@@ -57,7 +58,8 @@ void ExitShell() {
     ConsoleWriteLine("");
     return;
   }
-  if (windows_shell && shell.SaveDesktopSetting == "1") SaveDesktop(shell.DesktopPath);
+  // The session ends either way; a desktop file that cannot be made is not reported.
+  if (windows_shell && shell.SaveDesktopSetting == "1") (void)SaveDesktop(shell.DesktopPath);
   PrepareToLeave();
   if (!windows_shell) ConsoleDone();
   ExitWindows(false);
@@ -73,7 +75,8 @@ void CloseSession() {
     return;
   }
   shell.ExitRequested = true;
-  if (shell.SaveDesktopSetting == "1" && IsShellInstance()) SaveDesktop(shell.DesktopPath);
+  // The session ends either way; a desktop file that cannot be made is not reported.
+  if (shell.SaveDesktopSetting == "1" && IsShellInstance()) (void)SaveDesktop(shell.DesktopPath);
   PrepareToLeave();
   ExitWindows(false);
   HandOverToNewCopy();

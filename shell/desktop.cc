@@ -81,7 +81,8 @@ bool RestoreDesktop(std::string_view file_name) {
     program = Trim(program);  // the blanks before the marker are not part of the name
     if (program.empty()) continue;
     if (GetModuleUsage(program) < 1) {
-      WinExec(program, minimised ? kSwMinimize : kSwShowNormal);
+      // A program that cannot be started is skipped silently.
+      (void)WinExec(program, minimised ? kSwMinimize : kSwShowNormal);
     }
     if (got < record.size()) break;
   }

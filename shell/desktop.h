@@ -7,7 +7,7 @@
 #include <string_view>
 
 // Writes the desktop file; false when it cannot be written.
-bool SaveDesktop(std::string_view file_name);
+[[nodiscard]] bool SaveDesktop(std::string_view file_name);
 // Starts each program listed that is not running yet; false when the file is missing
 // or cannot be opened.
-bool RestoreDesktop(std::string_view file_name);
+[[nodiscard]] bool RestoreDesktop(std::string_view file_name);

@@ -26,7 +26,7 @@ std::string LocateFile(std::string_view name) {
 }
 
 void Edit(std::string_view file) {
-  WinExec("NOTEPAD.EXE " + std::string(file), kSwShowNormal);
+  (void)WinExec("NOTEPAD.EXE " + std::string(file), kSwShowNormal);  // results are ignored
 }
 
 }  // namespace
@@ -39,17 +39,17 @@ void DosShellCommand(const CommandCall& call) {
     WriteTwoLines("\"" + call.verb + "\"", "COMSPEC names no command interpreter.");
     return;
   }
-  WinExec(Trim(*comspec), kSwShowNormal);
+  (void)WinExec(Trim(*comspec), kSwShowNormal);  // its result is ignored
 }
 
 void HelpCommand(const CommandCall&) {
   ShowWaitCursor();
-  WinHelp(LocateFile("NUV.HLP"));
+  (void)WinHelp(LocateFile("NUV.HLP"));  // a help file that cannot be shown is not reported
 }
 
 void SummaryCommand(const CommandCall&) {
   ShowWaitCursor();
-  WinExec("WRITE.EXE " + LocateFile("NUV.TXT"), kSwShowNormal);
+  (void)WinExec("WRITE.EXE " + LocateFile("NUV.TXT"), kSwShowNormal);  // not reported
 }
 
 void ConfigureCommand(const CommandCall&) {

@@ -105,7 +105,7 @@ void ReadFirstInstanceSettings(ShellState& shell) {
 // Only the first copy of the Windows shell does what Windows' own shell would do.
 void RunStartupActions(ShellState& shell) {
   if (shell.BackUpIniSetting == "1") ProcessCommandLine("BACKUPTHEINIS");
-  RestoreDesktop(shell.DesktopPath);
+  (void)RestoreDesktop(shell.DesktopPath);  // no desktop file: nothing to restore
   if (!shell.LoadList.empty()) LaunchProgramList(shell.LoadList, kSwShowMinimized);
   if (!shell.RunList.empty()) LaunchProgramList(shell.RunList, kSwShowNa);
   std::string autoexec;
@@ -130,7 +130,7 @@ bool IsFirstShellInstance() {
 void LaunchProgramList(std::string_view list, int show_mode) {
   const WordList programs = SplitWords(list);
   for (const std::string& program : programs.words) {
-    if (GetModuleUsage(program) < 1) WinExec(program, show_mode);  // failures are silent
+    if (GetModuleUsage(program) < 1) (void)WinExec(program, show_mode);  // failures are silent
   }
 }
 
