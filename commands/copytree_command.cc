@@ -6,6 +6,7 @@
 #include "commands/file_commands.h"
 #include "commands/program_interface.h"
 #include "commands/tree_engine.h"
+#include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "foundation/words.h"
@@ -22,19 +23,6 @@ void ShowSyntax(ProgramInterface& program) {
                   "     will be copied.",
                   BoxIcon::kNone);
 }
-
-// Puts the current directory back when the command ends, whichever way it ends.
-class CurrentDirectoryRestorer {
- public:
-  CurrentDirectoryRestorer() : saved_(CurrentDirectory()) {}
-  // A directory removed meanwhile cannot be entered again; nobody is left to tell.
-  ~CurrentDirectoryRestorer() { (void)DosChDir(saved_); }
-  CurrentDirectoryRestorer(const CurrentDirectoryRestorer&) = delete;
-  CurrentDirectoryRestorer& operator=(const CurrentDirectoryRestorer&) = delete;
-
- private:
-  std::string saved_;
-};
 
 // The pattern as a full path: the current directory in front of a bare pattern, a
 // directory's full path in front of the name, and "*.*" after a plain directory.
@@ -71,7 +59,7 @@ void CopyTreeCommand(ProgramInterface& program, std::string_view rest) {
   program.WriteLine("");
   // The copy runs from the drive's root, so a relative target that does not exist yet
   // is created below the root.
-  CurrentDirectoryRestorer restorer;
+  const CurrentDirectoryGuard restorer;
   (void)DosChDir("\\");  // the current drive's root is always there
   // The shell goes on whether or not the walk was stopped.
   static_cast<void>(TreeOperation(program, plan->pattern, "COPY", plan->target + " /S"));

@@ -1,6 +1,7 @@
 // Questions about files and directories, answered through the DOS services.
 #include <limits>
 
+#include "foundation/guards.h"
 #include "foundation/limits.h"
 #include "foundation/text.h"
 #include "platform/dos.h"
@@ -10,42 +11,13 @@ namespace {
 
 constexpr uint8_t kFileExistsMask = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
-int DriveNumberOf(std::string_view path) {
-  if (path.size() < 2 || path[1] != ':') return 0;
-  const char letter = UpCaseChar(path[0]);
-  return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : 0;
-}
-
-// Notes the current directory of the current drive and of `other_drive`, and puts
-// both back when it goes out of scope: looking at a directory is not moving into it.
-class CurrentDirectoriesKept {
- public:
-  // A directory that cannot be read stays empty and is not put back.
-  explicit CurrentDirectoriesKept(int other_drive) {
-    (void)DosGetCurDir(0, current_);
-    if (other_drive != 0 && other_drive != DosCurrentDrive()) {
-      (void)DosGetCurDir(other_drive, other_);
-    }
-  }
-  // A directory removed meanwhile cannot be entered again; nobody is left to tell.
-  ~CurrentDirectoriesKept() {
-    if (!other_.empty()) (void)DosChDir(other_);
-    if (!current_.empty()) (void)DosChDir(current_);
-  }
-  CurrentDirectoriesKept(const CurrentDirectoriesKept&) = delete;
-  CurrentDirectoriesKept& operator=(const CurrentDirectoriesKept&) = delete;
-
- private:
-  std::string current_;
-  std::string other_;
-};
-
 }  // namespace
 
 bool DirectoryExists(std::string& path) {
   std::string wanted = Trim(path);
   if (wanted.empty()) return false;
-  CurrentDirectoriesKept kept(DriveNumberOf(wanted));
+  // Looking at a directory is not moving into it, on this drive or the one named.
+  const CurrentDirectoryGuard kept(wanted);
   int result = DosChDir(wanted);
   if (result != kDosOk && wanted.size() > 2 && wanted[1] == ':' && wanted[2] != '\\') {
     wanted.insert(2, 1, '\\');  // "C:DOS" is tried as "C:\DOS"
