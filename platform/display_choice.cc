@@ -14,6 +14,14 @@ std::unique_ptr<Display> MakeDisplayFromEnvironment() {
   bool desktop = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (choice == "window" || (choice.empty() && !on_terminal && desktop)) {
     if (auto display = MakeWindowDisplay()) return display;
+    if (choice == "window") {
+      // Asked for by name: say why another display appears instead of the window.
+      constexpr std::string_view kNotice =
+          "The window display cannot start here (no desktop reachable through DISPLAY or "
+          "WAYLAND_DISPLAY, or its module is missing); another display is used.\n";
+      ssize_t ignored = write(STDERR_FILENO, kNotice.data(), kNotice.size());
+      static_cast<void>(ignored);  // nowhere better to report a failed notice
+    }
   }
   // Without a desktop "window" takes the terminal where there is one.
   if (choice == "terminal" || ((choice.empty() || choice == "window") && on_terminal)) {
