@@ -47,8 +47,9 @@ d=$(printf '%s\n' "${dir[@]}" | median) l=$(printf '%s\n' "${ls_l[@]}" | median)
 echo "nuvrun BEEP 0 X: $b ms (peak $(peak_kb "$nuvrun" BEEP 0 X) KiB); bash --norc -c true: $t ms; ratio $(ratio "$b" "$t") (goal at most 3)"
 echo "nuvrun DIR > FILE, 1300 files: $d ms (peak $(peak_kb "$nuvrun" DIR '>' ../out.txt 0 X) KiB); ls -l > file: $l ms; ratio $(ratio "$d" "$l") (goal at most 2)"
 
-# SEEK lists every *.BAK below C:\SEEKB; the closing prompt takes one key.
-printf '\r' >"$work/enter"
+# SEEK lists every *.BAK below C:\SEEKB; its page prompts and the closing prompt each
+# take a key, and a run that meets the end of its input ends early (with 255).
+printf '\r%.0s' $(seq 20000) >"$work/enter"
 input=$work/enter
 seek=() shell_seek=()
 for _ in 1 2 3; do
