@@ -149,8 +149,24 @@ struct WinIniCase {
   std::string win_ini;   // before
   std::string command;
   std::string after;     // WIN.INI afterwards
-  std::vector<std::string> lines;
+  std::string shown;     // the command's whole output, lines as typed before the console wraps them
 };
+
+// `text` as the console shows it: a line longer than the 75 columns goes on in the
+// next row.
+std::string WrappedAtTheConsole(const std::string& text) {
+  std::string shown;
+  size_t column = 0;
+  for (const char ch : text) {
+    if (ch != '\n' && column == 75) {
+      shown += '\n';
+      column = 0;
+    }
+    shown += ch;
+    column = ch == '\n' ? 0 : column + 1;
+  }
+  return shown;
+}
 
 void PrintTo(const WinIniCase& c, std::ostream* out) { *out << c.command; }
 
@@ -162,11 +178,7 @@ TEST_P(WinIniTest, FileAndAnswer) {
   machine.WriteWinIni(c.win_ini);
   const ProgramRun run = machine.Run(Lines({c.command}));
   EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.INI"), c.after);
-  std::string unwrapped = run.output;  // the console wraps long lines
-  for (size_t at = unwrapped.find('A'); at != std::string::npos; at = unwrapped.find('A', at + 1)) {
-    if (at + 1 < unwrapped.size() && unwrapped[at + 1] == '\n') unwrapped.erase(at + 1, 1);
-  }
-  EXPECT_TRUE(InOrder(unwrapped, c.lines)) << run.output;
+  ExpectBlocks(run.output, {{c.command, WrappedAtTheConsole(c.shown)}});
 }
 
 const std::string kLongRun = "run=" + std::string(150, 'A') + ".EXE\n";
@@ -176,24 +188,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WinIniCase{"AddToRun", "[windows]\nrun=NOTEPAD.EXE\n", "winrun +clock.exe",
                    "[windows]\nrun=NOTEPAD.EXE CLOCK.EXE\n",
-                   {"New WIN.INI Windows RUN\n", "RUN=NOTEPAD.EXE CLOCK.EXE\n"}},
+                   "New WIN.INI Windows RUN\nRUN=NOTEPAD.EXE CLOCK.EXE\n\n"},
         WinIniCase{"AddToAnEmptyRun", "[windows]\nrun=\n", "winrun +clock.exe",
-                   "[windows]\nrun=CLOCK.EXE\n", {"RUN=CLOCK.EXE\n"}},
+                   "[windows]\nrun=CLOCK.EXE\n", "New WIN.INI Windows RUN\nRUN=CLOCK.EXE\n\n"},
         WinIniCase{"AddWhereThereIsNoKey", "[windows]\n", "winload +clock.exe",
-                   "[windows]\nLOAD=CLOCK.EXE\n", {"New WIN.INI Windows LOAD\n", "LOAD=CLOCK.EXE\n"}},
+                   "[windows]\nLOAD=CLOCK.EXE\n", "New WIN.INI Windows LOAD\nLOAD=CLOCK.EXE\n\n"},
         WinIniCase{"AddKeepsALongList", "[windows]\n" + kLongRun, "winrun +x.exe",
                    "[windows]\nrun=" + std::string(150, 'A') + ".EXE X.EXE\n",
-                   {"RUN=" + std::string(150, 'A') + ".EXE X.EXE\n"}},
+                   "New WIN.INI Windows RUN\nRUN=" + std::string(150, 'A') + ".EXE X.EXE\n\n"},
         WinIniCase{"Replace", "[windows]\nrun=NOTEPAD.EXE\n", "winrun calc.exe",
-                   "[windows]\nrun=CALC.EXE\n", {"RUN=CALC.EXE\n"}},
+                   "[windows]\nrun=CALC.EXE\n", "New WIN.INI Windows RUN\nRUN=CALC.EXE\n\n"},
         WinIniCase{"NilEmptiesLoad", "[windows]\nload=CLOCK.EXE\n", "winload nil",
-                   "[windows]\nload=\n", {"New WIN.INI Windows LOAD\n", "LOAD=\n"}},
+                   "[windows]\nload=\n", "New WIN.INI Windows LOAD\nLOAD=\n\n"},
         WinIniCase{"ShowRun", "[windows]\nrun=notepad.exe\n", "winrun",
-                   "[windows]\nrun=notepad.exe\n", {"WIN.INI Windows RUN\n", "RUN=NOTEPAD.EXE\n"}},
+                   "[windows]\nrun=notepad.exe\n", "WIN.INI Windows RUN\nRUN=NOTEPAD.EXE\n\n"},
         WinIniCase{"ShowALongRun", "[windows]\n" + kLongRun, "winrun", "[windows]\n" + kLongRun,
-                   {"RUN=" + std::string(150, 'A') + ".EXE\n"}},
+                   "WIN.INI Windows RUN\nRUN=" + std::string(150, 'A') + ".EXE\n\n"},
         WinIniCase{"ShowMissingLoad", "[windows]\n", "winload", "[windows]\n",
-                   {"WIN.INI Windows LOAD\n", "LOAD=\n"}}),
+                   "WIN.INI Windows LOAD\nLOAD=\n\n"}),
     shell_test::CaseName<WinIniCase>);
 
 TEST(BackUpCommand, TwoGenerations) {
