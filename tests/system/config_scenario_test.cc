@@ -219,6 +219,22 @@ TEST(BackUpCommand, TwoGenerations) {
   EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.NUV"), "[boot]\nshell=X.EXE\n");
   EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.INI"), "[windows]\nrun=SECOND.EXE\n");
   EXPECT_EQ(run.output.find("\a"), std::string::npos) << run.output;
+  ExpectBlocks(run.output, {{"", "\n"},
+                            {"backuptheinis", "\n"},
+                            {"winrun second.exe", "New WIN.INI Windows RUN\nRUN=SECOND.EXE\n\n"},
+                            {"winshell x.exe", "Old Shell = PROGMAN.EXE\nNew Windows Shell = X.EXE\n\n"},
+                            {"backini", "\n"}});
+}
+
+// The overwrite question for C:\WORK\`name` answered No, and the copy's report.
+std::string OverwriteRefused(const std::string& name) {
+  return "\a.-- BOX \"C:\\WORK\\" + name +
+         "\" [stop]\n"
+         "|  This file already exists! Should I\n"
+         "|         OVERWRITE it?\n"
+         "'-- Yes/No -> No\n"
+         "0 file(s) copied.\n"
+         "\n";
 }
 
 TEST(BackUpCommand, TheOverwriteQuestionComesBackAfterwards) {
@@ -228,7 +244,7 @@ TEST(BackUpCommand, TheOverwriteQuestionComesBackAfterwards) {
   WriteHostFile(machine.C("WORK/B.TXT"), "old");
   const ProgramRun run = machine.Run(Lines({"backuptheinis", "copy a.txt b.txt"}) + "n");
   EXPECT_EQ(DriveFile(machine, "WORK/B.TXT"), "old") << run.output;
-  EXPECT_NE(run.output.find("Yes/No -> No"), std::string::npos) << run.output;
+  ExpectBlocks(run.output, {{"backuptheinis", "\n"}, {"copy a.txt b.txt", OverwriteRefused("B.TXT")}});
 }
 
 // WIN2.NUV names the same file as WIN.NUV, so the copy that keeps the older
@@ -243,20 +259,27 @@ TEST(BackUpCommand, AnOlderBackupThatCannotBeKeptLeavesTheNewestAsItWas) {
   EXPECT_EQ(ReadHostFile(machine.C("WINDOWS/WIN.NUV")), "newest backup");
   // SYSTEM.INI's backups go on as usual.
   EXPECT_EQ(DriveFile(machine, "WINDOWS/SYSTEM.NUV"), DriveFile(machine, "WINDOWS/SYSTEM.INI"));
-  EXPECT_TRUE(InOrder(run.output, {"\a", "Same Source and Target files!"}))
-      << "the refused copy is reported\n" << run.output;
+  // The refused copy is reported.
+  ExpectBlocks(run.output, {{"backuptheinis",
+                             "\aC:\\WINDOWS\\WIN.NUV --> C:\\WINDOWS\\WIN2.NUV\n"
+                             "Same Source and Target files! I will NOT copy.\n"
+                             "\n"}});
 }
 
 TEST(BackUpCommand, AWindowsDirectoryThatCannotBeWritten) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   ShellMachine machine;
   machine.WriteWinIni("[windows]\nrun=NOW.EXE\n");
+  (void)machine.Run(Lines({"pwd"}));  // the first start adds the shipped files
   ASSERT_EQ(::chmod(machine.C("WINDOWS").c_str(), 0555), 0);
   const ProgramRun run = machine.Run(Lines({"backuptheinis", "pwd"}));
   ::chmod(machine.C("WINDOWS").c_str(), 0755);
   EXPECT_FALSE(DriveFileExists(machine, "WINDOWS/WIN.NUV"));
   EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.INI"), "[windows]\nrun=NOW.EXE\n");
-  EXPECT_TRUE(InOrder(run.output, {"\a", "Current Directory"})) << run.output;
+  // Both copies, WIN.INI's and SYSTEM.INI's, are refused and reported.
+  const std::string refused = "\aERROR\n I am unable to execute this File Copy \n";
+  ExpectBlocks(run.output, {{"backuptheinis", refused + refused + "\n"},
+                            {"pwd", "Current Directory = C:\\WORK\n\n"}});
 }
 
 TEST(UpdateCommand, ReadsThePromptAndSwitchesAgain) {
@@ -268,9 +291,15 @@ TEST(UpdateCommand, ReadsThePromptAndSwitchesAgain) {
   WriteHostFile(machine.C("WORK/B.TXT"), "old");
   const ProgramRun run =
       machine.Run(Lines({"editini", "copy a.txt b.txt", "update", "copy b.txt a.txt"}) + "n");
-  EXPECT_TRUE(InOrder(run.output, {"[old]editini", "[old]update", "\n[new]$gcopy b.txt a.txt",
-                                   "Yes/No -> No"}))
-      << run.output;
+  // The prompts end in no ">", so the whole transcript is compared.
+  EXPECT_EQ(run.output,
+            "\n[old]editini\n"
+            "\n[old]copy a.txt b.txt\n"
+            "Copying C:\\WORK\\A.TXT...\n"
+            "1 file(s) copied.\n"
+            "\n[old]update\n"
+            "\n[new]$gcopy b.txt a.txt\n" +
+                OverwriteRefused("A.TXT") + "[new]$g");
   EXPECT_EQ(DriveFile(machine, "WORK/B.TXT"), "new") << "copied before UPDATE without a question";
   EXPECT_EQ(DriveFile(machine, "WORK/A.TXT"), "new");
 }
@@ -281,8 +310,10 @@ TEST(UpdateCommand, ReadsTheWindowsShellAgain) {
   machine.WriteScript("WORK/editini",
                       "#!/bin/sh\nprintf '[boot]\\nshell=hoxnuv.exe\\n' > ../WINDOWS/SYSTEM.INI\n");
   const ProgramRun run = machine.Run(Lines({"editini", "winshell", "update", "winshell"}));
-  EXPECT_TRUE(InOrder(run.output, {"Windows Shell = PROGMAN.EXE\n", "Windows Shell = HOXNUV.EXE\n"}))
-      << run.output;
+  ExpectBlocks(run.output, {{"editini", "\n"},
+                            {"winshell", ShellShown("PROGMAN.EXE")},
+                            {"update", "\n"},
+                            {"winshell", ShellShown("HOXNUV.EXE"), 2}});
 }
 
 // Names in a host directory (the settings file's temporary files would show here).
@@ -305,7 +336,12 @@ TEST(SaveCommand, SavesPositionPromptAndDesktop) {
   ShellMachine machine;
   machine.WriteSettings("[NUV]\nNUV-PROMPT=$p$g\n");
   const ProgramRun run = machine.Run(Lines({"prompt [$p]", "save"}));
-  EXPECT_TRUE(InOrder(run.output, {"Saving the desktop ... \n"})) << run.output;
+  // The new prompt ends in no ">", so the whole transcript is compared.
+  EXPECT_EQ(run.output,
+            "\nC:\\WORK>prompt [$p]\n"
+            "\n[$p]save\n"
+            "Saving the desktop ... \n"
+            "\n[$p]");
   const std::string settings = DriveFile(machine, "NUV/NUV.INI");
   EXPECT_TRUE(InOrder(settings, {"NUV-PROMPT=[$p]\n"})) << settings;
   EXPECT_TRUE(InOrder(settings, {"LOCATION-HORIZONTAL.HOX=", "LOCATION-VERTICAL.HOX="})) << settings;
@@ -321,7 +357,14 @@ TEST(SaveCommand, AReadOnlySettingsFileStaysAsItIs) {
   const std::vector<std::string> before = HostNames(machine.C("NUV"));
   const ProgramRun run = machine.Run(Lines({"prompt x$g", "save", "pwd"}));
   EXPECT_TRUE(EndedNormally(run)) << run.exit_code;
-  EXPECT_TRUE(InOrder(run.output, {"Saving the desktop ... \n", "Current Directory"})) << run.output;
+  // The new prompt ends in no ">", so the whole transcript is compared.
+  EXPECT_EQ(run.output,
+            "\nC:\\WORK>prompt x$g\n"
+            "\nx$gsave\n"
+            "Saving the desktop ... \n"
+            "\nx$gpwd\n"
+            "Current Directory = C:\\WORK\n"
+            "\nx$g");
   EXPECT_EQ(DriveFile(machine, "NUV/NUV.INI"), settings);
   EXPECT_EQ(HostNames(machine.C("NUV")), before) << "nothing is left beside the settings file";
 }
@@ -332,7 +375,6 @@ TEST(SaveCommand, AReadOnlySettingsFileStaysAsItIs) {
 namespace system_test {
 namespace {
 
-using shell_test::InOrder;
 using shell_test::Lines;
 
 // The back-up that start-up runs (BACK-UP-INI-FILES=1) leaves the overwrite question
@@ -346,7 +388,14 @@ TEST(BackUpCommand, AtStartUpTheOverwriteQuestionStays) {
   WriteHostFile(machine.C("WORK/B.TXT"), "old");
   const ProgramRun run = machine.Run(Lines({"copy a.txt b.txt"}) + "n");
   EXPECT_EQ(DriveFile(machine, "WINDOWS/WIN.NUV"), "[windows]\nrun=\nload=\n");
-  EXPECT_TRUE(InOrder(run.output, {"| STARTED", "copy a.txt b.txt", "Yes/No -> No"})) << run.output;
+  ExpectBlocks(run.output, {{"",
+                             "\n"
+                             "\n"
+                             ".-- BOX ** USER MESSAGE BOX ** [stop]\n"
+                             "| STARTED\n"
+                             "'-- OK -> OK\n"
+                             "\n"},
+                            {"copy a.txt b.txt", OverwriteRefused("B.TXT")}});
   EXPECT_EQ(DriveFile(machine, "WORK/B.TXT"), "old");
 }
 
