@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/support/shell_scenario.h"
 #include "tests/support/test_machine.h"
+#include "tests/support/transcript.h"
 
 namespace {
 
@@ -85,34 +86,110 @@ class LinkedMachine {
 
 using LinkRemovalScenarioTest = ShellScenarioTest;
 
+// The two questions of a tree removal of C:\WORK\`name`, both answered Yes.
+std::string TreeRemovalQuestions(const std::string& name) {
+  return "\a.-- BOX C:\\WORK\\" + name +
+         " [stop] system-modal\n"
+         "| ALL files in the directory tree\n"
+         "| will be DELETED!!! Continue?\n"
+         "'-- Yes/No -> Yes\n"
+         "\a.-- BOX C:\\WORK\\" +
+         name +
+         " [stop]\n"
+         "| Are you sure you want to delete\n"
+         "| ALL files in this directory?\n"
+         "| THIS IS A VERY DRASTIC PROCESS!\n"
+         "'-- Yes/No -> Yes\n"
+         "ALL files matching \"C:\\WORK\\" +
+         name +
+         "\\*.*\" will be DELETED.\n"
+         "Scanning subdirectories. Please wait patiently ... \n"
+         "\n"
+         "\n";
+}
+
+// The question of SEEK /DELETE for `pattern`, answered Yes.
+std::string SeekDeleteQuestion(const std::string& pattern) {
+  return "\a.-- BOX " + pattern +
+         " [stop]\n"
+         "| ALL matching files will be DELETED. Continue?\n"
+         "'-- Yes/No -> Yes\n"
+         "ALL files matching \"" +
+         pattern +
+         "\" will be DELETED.\n"
+         "Scanning subdirectories. Please wait patiently ... \n"
+         "\n"
+         "\n";
+}
+
 TEST_F(LinkRemovalScenarioTest, RemovalsTakeLinksAsLinks) {
+  // A tree removal and SEEK /DELETE count every entry they meet, a directory or a
+  // link to one included, and add up the sizes DOS shows for them.
   struct Case {
     const char* name;
-    const char* keys;      // typed in C:\WORK
-    const char* shown;     // a part of the transcript
+    const char* typed;     // in C:\WORK
+    const char* answers;   // the keys typed after that line
+    std::string shown;     // the command's whole output
     std::vector<std::string> gone, kept;  // paths below C:\WORK
   } cases[] = {
-      {"DEL of a link to a read-only file", "del link.txt\ny", "This file has protection attributes",
+      {"DEL of a link to a read-only file", "del link.txt", "y",
+       "Delete file(s): \"LINK.TXT\"\n"
+       ".-- BOX C:\\WORK\\LINK.TXT [stop]\n"
+       "| This file has protection attributes\n"
+       "| Should I DELETE it anyway?\n"
+       "'-- Yes/No -> Yes\n"
+       "1 file(s) deleted.\n"
+       "\n",
        {"link.txt"}, {"a.txt", "linkdir"}},
-      {"DELTREE of a tree holding links", "deltree tree\nyy", "NUKEing: C:\\WORK\\TREE",
+      {"DELTREE of a tree holding links", "deltree tree", "yy",
+       TreeRemovalQuestions("TREE") +
+           "NUKEing: C:\\WORK\\TREE \n"
+           "NUKEing: C:\\WORK\\TREE\\DEEP \n"
+           "    5 files DELETED. 16 bytes freed up.\n"
+           "\n",
        {"tree"}, {"a.txt", "link.txt", "linkdir"}},
-      {"DELTREE of a linked directory", "deltree linkdir\nyy", "    0 files DELETED.",
+      {"DELTREE of a linked directory", "deltree linkdir", "yy",
+       TreeRemovalQuestions("LINKDIR") +
+           "NUKEing: C:\\WORK\\LINKDIR \n"
+           "    0 files DELETED. 0 bytes freed up.\n"
+           "\n",
        {"linkdir"}, {"a.txt", "link.txt", "tree/deep/dirlink"}},
-      {"SEEK /DELETE in a linked directory", "seek linkdir\\*.* /delete\ny",
-       "    0 files DELETED.", {}, {"linkdir", "link.txt", "tree/own.txt"}},
-      {"SEEK /DELETE over a tree holding links", "seek tree\\*.* /delete\ny",
-       "Deleting C:\\WORK\\TREE\\DEEP\\ROLINK.TXT ... ",
+      {"SEEK /DELETE in a linked directory", "seek linkdir\\*.* /delete", "y",
+       SeekDeleteQuestion("LINKDIR\\*.*") +
+           "    0 files DELETED. 0 bytes freed up.\n"
+           "\n",
+       {}, {"linkdir", "link.txt", "tree/own.txt"}},
+      {"SEEK /DELETE over a tree holding links", "seek tree\\*.* /delete", "y",
+       SeekDeleteQuestion("TREE\\*.*") +
+           "\n"
+           "C:\\WORK\\TREE\n"
+           "\n"
+           "    Deleting C:\\WORK\\TREE\\OWN.TXT ... \n"
+           "\n"
+           "\n"
+           "C:\\WORK\\TREE\\DEEP\n"
+           "\n"
+           "    Deleting C:\\WORK\\TREE\\DEEP\\OWN2.TXT ... \n"
+           "    Deleting C:\\WORK\\TREE\\DEEP\\ROLINK.TXT ... \n"
+           "\n"
+           "    5 files DELETED. 16 bytes freed up.\n"
+           "\n",
        {"tree/own.txt", "tree/deep/own2.txt", "tree/deep/rolink.txt"},
        {"tree/deep/dirlink", "linkdir"}},
-      {"COPY onto a link that leads nowhere", "copy a.txt dangling.txt\n",
-       " I am unable to execute this File Copy ", {}, {"dangling.txt", "a.txt"}},
+      {"COPY onto a link that leads nowhere", "copy a.txt dangling.txt", "",
+       "\aERROR\n"
+       " I am unable to execute this File Copy \n"
+       "0 file(s) copied.\n"
+       "\n",
+       {}, {"dangling.txt", "a.txt"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LinkedMachine linked;
-    const ProgramRun run = Session(linked.machine(), std::string("cd work\n") + c.keys);
+    const ProgramRun run =
+        Session(linked.machine(), std::string("cd work\n") + c.typed + "\n" + c.answers);
     EXPECT_FALSE(run.timed_out) << run.errors;
-    EXPECT_THAT(run.output, ::testing::HasSubstr(c.shown)) << run.output;
+    ExpectBlocks(run.output, {{"cd work", "\n"}, {c.typed, c.shown}});
     for (const std::string& path : c.gone) EXPECT_FALSE(EntryExists(linked.Work(path))) << path;
     for (const std::string& path : c.kept) EXPECT_TRUE(EntryExists(linked.Work(path))) << path;
     linked.ExpectElsewhereUntouched();
