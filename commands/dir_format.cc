@@ -9,7 +9,7 @@
 
 namespace {
 
-void AppendSizeColumn(std::string& line, const DirEntry& entry, const DirFormat& format) {
+void AppendSizeColumn(std::string& line, const ListedEntry& entry, const DirFormat& format) {
   if (format.kilobytes) {
     AppendDirKilobyteSizeColumn(line, entry.size, entry.IsDirectory());
   } else {
@@ -18,11 +18,11 @@ void AppendSizeColumn(std::string& line, const DirEntry& entry, const DirFormat&
 }
 
 // The key is what is shown: a wide item, or the line in name order.
-bool KeyIsText(const DirEntry& entry, const DirSwitches& switches) {
+bool KeyIsText(const ListedEntry& entry, const DirSwitches& switches) {
   return switches.wide || entry.IsDirectory() || OrderOf(switches) == DirOrder::kName;
 }
 
-std::string TextOf(const DirEntry& entry, const DirFormat& format, const DirSwitches& switches) {
+std::string TextOf(const ListedEntry& entry, const DirFormat& format, const DirSwitches& switches) {
   if (!switches.wide) return DirLine(entry, format, switches.lower);
   std::string item;
   AppendDirWideItem(item, entry.name, entry.IsDirectory());
@@ -31,7 +31,7 @@ std::string TextOf(const DirEntry& entry, const DirFormat& format, const DirSwit
 
 // The key `entry` is sorted by: its text for a directory or a wide item, the order's
 // key for a file.
-std::string KeyOf(const DirEntry& entry, const DirFormat& format, const DirSwitches& switches) {
+std::string KeyOf(const ListedEntry& entry, const DirFormat& format, const DirSwitches& switches) {
   if (KeyIsText(entry, switches)) return TextOf(entry, format, switches);
   DirFileColumns columns;
   AppendDirNameColumn(columns.name, entry.name, switches.lower);
@@ -43,10 +43,10 @@ std::string KeyOf(const DirEntry& entry, const DirFormat& format, const DirSwitc
 }
 
 // The first `sorted` entries in the order of their keys, then the rest as found.
-std::vector<std::string> Format(const std::vector<DirEntry>& entries, size_t sorted,
+std::vector<std::string> Format(const std::vector<ListedEntry>& entries, size_t sorted,
                                 const DirFormat& format, const DirSwitches& switches) {
   const size_t count = std::min(sorted, entries.size());
-  std::vector<std::pair<std::string, const DirEntry*>> keyed;
+  std::vector<std::pair<std::string, const ListedEntry*>> keyed;
   keyed.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     keyed.emplace_back(KeyOf(entries[i], format, switches), &entries[i]);
@@ -70,7 +70,7 @@ std::vector<std::string> Format(const std::vector<DirEntry>& entries, size_t sor
 
 }  // namespace
 
-std::string DirLine(const DirEntry& entry, const DirFormat& format, bool lower) {
+std::string DirLine(const ListedEntry& entry, const DirFormat& format, bool lower) {
   std::string line;
   line.reserve(kDirLineMax + kDirSizeWidth);
   AppendDirNameColumn(line, entry.name, lower);

@@ -23,7 +23,7 @@ inline constexpr DirFormat kShellDirFormat{kDirLineMax, false, {512, 1300}};
 inline constexpr DirFormat kExecutorDirFormat{kDirShortLineMax, true, {512, 1380}};
 
 // The listing line of `entry`: name, attribute, size and date-time columns.
-std::string DirLine(const DirEntry& entry, const DirFormat& format, bool lower);
+std::string DirLine(const ListedEntry& entry, const DirFormat& format, bool lower);
 
 // What is shown for each entry, directories first, in the order shown.
 struct DirLines {

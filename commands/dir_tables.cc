@@ -7,7 +7,7 @@ namespace {
 
 void AddDirEntry(DirTables& tables, const SearchRec& found) {
   if (found.attr & kAttrVolumeId) return;
-  DirEntry entry{found.name, found.size, found.time, found.attr};
+  ListedEntry entry{found.name, found.size, found.time, found.attr};
   if (entry.IsDirectory()) {  // a directory has no size of its own
     entry.size = 0;
     if (++tables.found.directories <= tables.room.directories) {

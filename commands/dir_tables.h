@@ -15,7 +15,7 @@ inline constexpr uint8_t kDirSearchMask =
     kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrDirectory | kAttrArchive;
 
 // One entry found: its DOS name, size, packed date and time and attribute bits.
-struct DirEntry {
+struct ListedEntry {
   std::string name;
   uint64_t size = 0;
   uint32_t stamp = 0;
@@ -31,8 +31,8 @@ struct DirCounts {
 };
 
 struct DirTables {
-  std::vector<DirEntry> directories;
-  std::vector<DirEntry> files;
+  std::vector<ListedEntry> directories;
+  std::vector<ListedEntry> files;
   DirCounts room;   // what the tables were taken for; later entries are not stored
   DirCounts found;  // every entry found, stored or not
   // Every file's size, stored or not; never wrapped.

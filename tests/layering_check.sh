@@ -3,7 +3,7 @@
 # console instead of using its program, when an include climbs out of its
 # folder with "../" (includes are written from the project root), or when code above
 # platform/ includes a Linux, toolkit or host file-system header: the system reaches
-# the host only through platform/.
+# the host only through platform/. Also fails when two headers define a class of one name.
 set -u
 root=${1:-.}
 cd "$root" || exit 2
@@ -33,5 +33,11 @@ done
 for layer in foundation commands shell executor; do
   check "$layer" "$host" "includes a host header (use platform/)" '_main\.cc:'
 done
+# Two classes of one name in one program break the one-definition rule: the linker keeps
+# one class's inline members and runs them on the other's objects.
+twice=$(grep -hoE '^(struct|class) [A-Za-z_][A-Za-z0-9_]* *(final *)?[:{]' \
+          platform/*.h foundation/*.h commands/*.h shell/*.h executor/*.h 2>/dev/null |
+        awk '{print $2}' | sort | uniq -d)
+if [ -n "$twice" ]; then echo "classes defined twice in the layers' headers:"; echo "$twice"; status=1; fi
 [ $status -eq 0 ] && echo "layering ok"
 exit $status

@@ -17,10 +17,10 @@ using ::testing::ElementsAre;
 
 constexpr uint8_t kAllFour = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
-DirEntry File(const char* name, uint64_t size, int year, uint8_t attr = kAttrArchive) {
+ListedEntry File(const char* name, uint64_t size, int year, uint8_t attr = kAttrArchive) {
   return {name, size, PackDosDateTime(year, 6, 1, 10, 0, 0), attr};
 }
-DirEntry Directory(const char* name) {
+ListedEntry Directory(const char* name) {
   return {name, 0, PackDosDateTime(1999, 1, 2, 3, 4, 0), kAttrDirectory};
 }
 
@@ -173,12 +173,12 @@ TEST_F(DirTablesTest, EntriesAreKeptAsFound) {
   EXPECT_EQ(tables.Entries(), 6u);
   EXPECT_EQ(tables.total_size, 1502);
   ASSERT_EQ(tables.files.size(), 3u);
-  const DirEntry& one = tables.files[0];
+  const ListedEntry& one = tables.files[0];
   EXPECT_EQ(one.name, "ONE.TXT");
   EXPECT_EQ(one.size, 1500u);
   EXPECT_EQ(one.stamp, PackDosDateTime(2004, 5, 6, 7, 8, 10));
   EXPECT_EQ(one.attr, kAttrReadOnly | kAttrArchive);
-  for (const DirEntry& directory : tables.directories) {
+  for (const ListedEntry& directory : tables.directories) {
     EXPECT_TRUE(directory.IsDirectory()) << directory.name;
     EXPECT_EQ(directory.size, 0u) << directory.name;
   }
