@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "tests/support/executor_scenario.h"
+#include "tests/support/transcript.h"
 
 namespace executor_test {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
 
 // 7 March 2024, 14:05 local time: the stamp every file of the tests gets.
 void SetStamp(const std::string& path) {
@@ -56,13 +55,15 @@ class ListingScenarioTest : public ExecutorScenarioTest {
 };
 
 const std::string kDot = " .            <DIR>      0k  07/03/2024  14:05\n";
-const std::string kDotDot = " ..           <DIR>      0k  ";  // the parent's stamp varies
+const std::string kDotDot = " ..           <DIR>      0k  <...>\n";  // the parent's stamp varies
 const std::string kSub = " SUB          <DIR>      0k  07/03/2024  14:05\n";
 const std::string kA = " A.TXT        <A>        1k  07/03/2024  14:05\n";
 const std::string kBig = " BIG.DAT      <A>        2k  07/03/2024  14:05\n";
 const std::string kEmpty = " EMPTY        <A>        0k  07/03/2024  14:05\n";
 const std::string kMid = " MID.DOC      <A>        1k  07/03/2024  14:05\n";
 const std::string kSummary = "     7 file(s)     3551      bytes\n";
+// The free bytes vary; the window then waits for its closing key.
+const std::string kWindowEnd = "                   <...> bytes free\n\nPRESS ANY KEY TO CLOSE ... ";
 
 struct OrderCase {
   std::string name;
@@ -79,12 +80,9 @@ TEST_P(ListingOrderTest, ColumnsAndOrder) {
   const OrderCase& c = GetParam();
   const ProgramRun run = Dir(c.args, "\r");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_THAT(run.output, HasSubstr(kDot));
-  EXPECT_THAT(run.output, HasSubstr(c.lines + kSummary));
-  EXPECT_THAT(run.output, HasSubstr(" bytes free\n\nPRESS ANY KEY TO CLOSE ... "));
   // Directories first, "." and ".." before the rest.
-  EXPECT_LT(run.output.find(kDot), run.output.find(kDotDot));
-  EXPECT_LT(run.output.find(kDotDot), run.output.find(c.lines));
+  EXPECT_TRUE(BlockMatches(kDot + kDotDot + c.lines + kSummary + kWindowEnd, run.output))
+      << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,11 +110,14 @@ TEST_F(ListingScenarioTest, ListingFileInTheDirectoryThatWasCurrent) {
   EXPECT_EQ(run.output, "");  // no window
   EXPECT_EQ(run.exit_code, 0);
   const std::string listing = ReadHostFile(work_ + "/list.txt");
-  EXPECT_THAT(listing,
-              testing::StartsWith("DIRECTORY OF  Directory of C:\\WORK\\SUB\\*.*\r\n\r\n"));
-  EXPECT_THAT(listing, HasSubstr(" INNER.TXT    <A>        1k  07/03/2024  14:05\r\n"
-                                 "3 files, occupying 1 bytes.\r\n\r\n"));
-  EXPECT_THAT(listing, HasSubstr(" bytes free on drive C\r\n"));
+  EXPECT_TRUE(BlockMatches("DIRECTORY OF  Directory of C:\\WORK\\SUB\\*.*\r\n\r\n"
+                           " .            <DIR>      0k  07/03/2024  14:05\r\n"
+                           " ..           <DIR>      0k  07/03/2024  14:05\r\n"
+                           " INNER.TXT    <A>        1k  07/03/2024  14:05\r\n"
+                           "3 files, occupying 1 bytes.\r\n\r\n"
+                           "<...> bytes free on drive C\r\n",
+                           listing))
+      << listing;
 }
 
 TEST_F(ListingScenarioTest, RedirectionWordIsDropped) {
@@ -124,7 +125,11 @@ TEST_F(ListingScenarioTest, RedirectionWordIsDropped) {
   EXPECT_EQ(Dir({"DIR", ">", "OUT.TXT", "0", "X"}).output, "");
   EXPECT_TRUE(HostPathExists(work_ + "/out.txt"));
   const ProgramRun joined = Dir({"DIR", ">JOINED.TXT", "0", "X"}, "\r");
-  EXPECT_THAT(joined.output, HasSubstr(" file(s) "));
+  EXPECT_TRUE(BlockMatches(" .            <DIR>      0k  <...>\n" + kDotDot + kSub + kA + kBig +
+                               kEmpty + kMid + " OUT.TXT      <A>        1k  <...>\n" +
+                               "     8 file(s)     3998      bytes\n" + kWindowEnd,
+                           joined.output))
+      << joined.output;
   EXPECT_FALSE(HostPathExists(work_ + "/joined.txt"));
 }
 
@@ -150,17 +155,29 @@ TEST_F(ListingScenarioTest, NothingMatches) {
 
 TEST_F(ListingScenarioTest, DirectoryAliases) {
   WriteHostFile(machine_.DriveC() + "/NUV/NUV.INI", "[DIRECTORIES]\nPLACE=C:\\WORK\\SUB\n");
+  const std::string sub_dots = kDot + " ..           <DIR>      0k  07/03/2024  14:05\n";
+  const std::string sub_summary = "     3 file(s)     1         bytes\n";
   const ProgramRun whole = Dir({"DIR", "PLACE", "0", "X"}, "\r");
-  EXPECT_THAT(whole.output, HasSubstr(" INNER.TXT    <A>        1k  "));
-  EXPECT_THAT(whole.output, HasSubstr("     3 file(s)"));
+  EXPECT_TRUE(BlockMatches(sub_dots + " INNER.TXT    <A>        1k  07/03/2024  14:05\n" +
+                               sub_summary + kWindowEnd,
+                           whole.output))
+      << whole.output;
   const ProgramRun masked = Dir({"DIR", "PLACE", "*.DOC", "0", "X"}, "\r");
-  EXPECT_THAT(masked.output, HasSubstr("     0 file(s)"));
+  EXPECT_TRUE(BlockMatches("     0 file(s)     0         bytes\n" + kWindowEnd, masked.output))
+      << masked.output;
   const ProgramRun lower = Dir({"DIR", "PLACE", "/L", "0", "X"}, "\r");
-  EXPECT_THAT(lower.output, HasSubstr(" inner.txt    <A>        1k  "));
-  // A directory part that cannot be entered is looked up as an alias too.
+  EXPECT_TRUE(BlockMatches(sub_dots + " inner.txt    <A>        1k  07/03/2024  14:05\n" +
+                               sub_summary + kWindowEnd,
+                           lower.output))
+      << lower.output;
+  // A directory part that cannot be entered is looked up as an alias too; "." and ".."
+  // do not match the mask.
   const ProgramRun part = Dir({"DIR", "PLACE\\*.TXT", "0", "X"}, "\r");
-  EXPECT_THAT(part.output, HasSubstr(" INNER.TXT    <A>        1k  "));
-  EXPECT_THAT(part.output, Not(HasSubstr(" ..  ")));
+  EXPECT_TRUE(BlockMatches(" INNER.TXT    <A>        1k  07/03/2024  14:05\n"
+                           "     1 file(s)     1         bytes\n" +
+                               kWindowEnd,
+                           part.output))
+      << part.output;
 }
 
 // The page prompt comes after 20 lines, or 26 with SSVGA; ESC ends without summary.
@@ -183,21 +200,27 @@ TEST_P(ListingPageTest, Pages) {
   const std::string dir = machine.DriveC() + "/many";
   for (int i = 0; i < 50; ++i) WriteHostFile(dir + "/f" + std::to_string(i) + ".txt", "x");
   const ProgramRun run = Run(machine, {"DIR", "0", c.mode}, c.keys, dir);
-  const std::string prompt = "Press ENTER to continue or ESC to CLOSE ... ";
-  size_t prompts = 0;
-  for (size_t at = run.output.find(prompt); at != std::string::npos;
-       at = run.output.find(prompt, at + 1)) {
-    ++prompts;
-  }
-  EXPECT_EQ(prompts, c.prompts) << run.output;
-  EXPECT_EQ(run.output.find("52 file(s)") != std::string::npos, c.summary) << run.output;
   EXPECT_EQ(run.exit_code, 0);
-  // The first prompt follows the page's last line.
+  // The names in order, a prompt after each full page; ESC at a prompt ends there.
+  std::vector<std::string> names;
+  for (int i = 0; i < 50; ++i) names.push_back("F" + std::to_string(i) + ".TXT");
+  std::sort(names.begin(), names.end());
+  names.insert(names.begin(), {".", ".."});
   const size_t page = c.mode == "SSVGA" ? 26 : 20;
-  const size_t first = run.output.find(prompt);
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(std::count(run.output.begin(), run.output.begin() + static_cast<long>(first), '\n'),
-            static_cast<long>(page));
+  std::string expected;
+  size_t prompts = 0;
+  for (size_t i = 0; i < names.size() && (c.summary || prompts == 0); ++i) {
+    const bool is_dir = i < 2;
+    expected += " " + names[i] + std::string(13 - names[i].size(), ' ') +
+                (is_dir ? "<DIR>      0k  <...>\n" : "<A>        1k  <...>\n");
+    if ((i + 1) % page == 0) {
+      expected += "Press ENTER to continue or ESC to CLOSE ... \n";
+      ++prompts;
+    }
+  }
+  EXPECT_EQ(prompts, c.prompts);
+  if (c.summary) expected += "     52 file(s)    50        bytes\n" + kWindowEnd;
+  EXPECT_TRUE(BlockMatches(expected, run.output)) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,17 +234,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListingScenarioTest, SubdirectoriesThroughTheTreeListing) {
   const ProgramRun run = Dir({"DIR", "*.TXT", "/S", "0", "X"}, "\r");
-  EXPECT_THAT(run.output,
-              testing::StartsWith("Scanning subdirectories. Please wait patiently ... "));
-  EXPECT_THAT(run.output, HasSubstr("C:\\WORK\\SUB\n"));
-  EXPECT_THAT(run.output, HasSubstr("INNER.TXT"));
-  EXPECT_THAT(run.output, testing::EndsWith("Press ENTER to close ... "));
+  EXPECT_EQ(run.output,
+            "Scanning subdirectories. Please wait patiently ... \n"
+            "C:\\WORK\n"
+            "\n"
+            "    A.TXT                  3  <A>     07/03/2024  02:05pm\n"
+            "\n"
+            "C:\\WORK\\SUB\n"
+            "\n"
+            "    INNER.TXT              1  <A>     07/03/2024  02:05pm\n"
+            "\n"
+            "    2 files, occupying 4 bytes.\n"
+            "Press ENTER to close ... ");
   EXPECT_EQ(run.exit_code, 0);
 }
 
 TEST_F(ListingScenarioTest, EndOfInputWhereAKeyIsWantedIsTheWindowClosing) {
   const ProgramRun run = Dir({"DIR", "0", "X"});
-  EXPECT_THAT(run.output, HasSubstr("PRESS ANY KEY TO CLOSE ... "));
+  EXPECT_TRUE(BlockMatches(kDot + kDotDot + kSub + kA + kBig + kEmpty + kMid + kSummary + kWindowEnd,
+                           run.output))
+      << run.output;
   EXPECT_EQ(run.exit_code, 255);
 }
 
@@ -236,14 +268,26 @@ TEST_F(ListingScenarioTest, TooManyFiles) {
   EXPECT_EQ(refused.output, question);
   EXPECT_EQ(refused.exit_code, 0);
   const ProgramRun listed = Run(machine_, {"DIR", "0", "X"}, "y" + std::string(80, '\r'), dir);
-  EXPECT_THAT(listed.output, HasSubstr("  1402 file(s)"));
-  EXPECT_THAT(listed.output, HasSubstr(" F999         <A>        0k  "));
+  // The question, then every name a page at a time (sorted as text: F0, F1, F10, ...).
+  std::vector<std::string> names;
+  for (int i = 0; i < 1400; ++i) names.push_back("F" + std::to_string(i));
+  std::sort(names.begin(), names.end());
+  names.insert(names.begin(), {".", ".."});
+  std::string expected = question.substr(0, question.size() - 3) + "Yes\n";
+  for (size_t i = 0; i < names.size(); ++i) {
+    expected += " " + names[i] + std::string(13 - names[i].size(), ' ') +
+                (i < 2 ? "<DIR>      0k  <...>\n" : "<A>        0k  <...>\n");
+    if ((i + 1) % 20 == 0) expected += "Press ENTER to continue or ESC to CLOSE ... \n";
+  }
+  expected += "     1402 file(s)  0         bytes\n" + kWindowEnd;
+  EXPECT_TRUE(BlockMatches(expected, listed.output)) << listed.output;
 }
 
 TEST_F(ListingScenarioTest, WithoutArgumentsTheStartDirectoryIsListed) {
   const ProgramRun run = Dir({}, "\r");
-  EXPECT_THAT(run.output, HasSubstr(kSub));
-  EXPECT_THAT(run.output, HasSubstr(kSummary));
+  EXPECT_TRUE(BlockMatches(kDot + kDotDot + kSub + kA + kBig + kEmpty + kMid + kSummary + kWindowEnd,
+                           run.output))
+      << run.output;
 }
 
 TEST_F(ListingScenarioTest, UnreadableDirectoryListsNothing) {
@@ -252,7 +296,9 @@ TEST_F(ListingScenarioTest, UnreadableDirectoryListsNothing) {
   const ProgramRun run = Dir({"DIR", "SUB", "0", "X"}, "\r");
   ::chmod((work_ + "/sub").c_str(), 0755);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_THAT(run.output, HasSubstr("     0 file(s)"));
+  // Nothing can be read, not even "." and "..".
+  EXPECT_TRUE(BlockMatches("     0 file(s)     0         bytes\n" + kWindowEnd, run.output))
+      << run.output;
 }
 
 }  // namespace
