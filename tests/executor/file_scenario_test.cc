@@ -51,11 +51,18 @@ TEST_P(CopyConfirmTest, Overwrite) {
   const ConfirmCase& c = GetParam();
   const ProgramRun run = InWork({"COPY", "*.TXT", "C:\\SAVE", c.flag, "X"}, c.keys);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_THAT(run.output, StartsWith(kScanning + "Copying C:\\WORK\\A.TXT...\n"));
-  EXPECT_EQ(run.output.find("OVERWRITE it?") != std::string::npos, c.asked) << run.output;
+  // No count at the end.
+  std::string expected = kScanning + "Copying C:\\WORK\\A.TXT...\n";
+  if (c.asked) {
+    expected += "\a" + PlainDisplayBox("\"C:\\SAVE\\B.TXT\"", "stop",
+                                       {"This file already exists! Should I",
+                                        "        OVERWRITE it?"},
+                                       c.keys == "y" ? "Yes" : "No");
+  }
+  if (c.b_after == "beta\r\n") expected += "Copying C:\\WORK\\B.TXT...\n";
+  EXPECT_EQ(run.output, expected);
   EXPECT_EQ(ReadHostFile(C("save/a.txt")), "alpha\r\n");
   EXPECT_EQ(ReadHostFile(C("save/b.txt")), c.b_after);
-  EXPECT_THAT(run.output, testing::Not(HasSubstr("copied")));  // no count
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +117,13 @@ TEST_F(FileScenarioTest, MoveAsksInANonModalBox) {
   EXPECT_TRUE(HostPathExists(C("work/a.txt")));
   EXPECT_EQ(ReadHostFile(C("save/b.txt")), "old beta\r\n");
   const ProgramRun moved = InWork({"MOVE", "A.TXT", "C:\\SAVE", "0", "X"}, "y");
-  EXPECT_THAT(moved.output, HasSubstr("These files WILL be deleted after copying!"));
+  EXPECT_EQ(moved.output,
+            "\a" +
+                PlainDisplayBox("MOVE \"A.TXT\" to C:\\SAVE", "stop",
+                                {"These files WILL be deleted after copying!",
+                                 " Should I continue anyway?"},
+                                "Yes") +
+                kScanning + "Copying C:\\WORK\\A.TXT...\n");
   EXPECT_FALSE(HostPathExists(C("work/a.txt")));
   EXPECT_EQ(ReadHostFile(C("save/a.txt")), "alpha\r\n");
 }
@@ -183,8 +196,12 @@ TEST_F(FileScenarioTest, TreeRefusals) {
   EXPECT_EQ(InWork({"DELTREE", "0", "X"}).output,
             "\a" + PlainDisplayBox("\"DELTREE\"", "information",
                                    {"Syntax = ", "DELTREE <directoryname>"}));
-  EXPECT_THAT(InWork({"COPYTREE", "*.TXT", "0", "X"}).output,
-              StartsWith("\a.-- BOX \"COPYTREE\" [none]\n| Syntax = \n"));
+  EXPECT_EQ(InWork({"COPYTREE", "*.TXT", "0", "X"}).output,
+            "\a" + PlainDisplayBox("\"COPYTREE\"", "none",
+                                   {"Syntax = ", "     COPYTREE <Filespec> <Target Dir>",
+                                    "     All matching files in the source directory",
+                                    "     tree, and the directory tree structure,",
+                                    "     will be copied."}));
   EXPECT_TRUE(HostPathExists(C("work/a.txt")));
 }
 
@@ -195,7 +212,28 @@ TEST_F(FileScenarioTest, SeekWithTwentyFiveWords) {
   args.push_back("X");
   const ProgramRun run = InWork(args, "\r");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ..."));
+  // The words after the mask are ignored: the same window as SEEK *.TXT.
+  EXPECT_TRUE(BlockMatches("\nSEEK filespec : *.TXT\n"
+                           "Scanning subdirectories. Please wait patiently ... \n"
+                           "\n"
+                           "\n"
+                           "C:\\NUV\n"
+                           "\n"
+                           "    NUV.TXT<...>\n"
+                           "\n"
+                           "C:\\SAVE\n"
+                           "\n"
+                           "    B.TXT                 10  <A>     <...>\n"
+                           "\n"
+                           "C:\\WORK\n"
+                           "\n"
+                           "    A.TXT                  7  <A>     <...>\n"
+                           "    B.TXT                  6  <A>     <...>\n"
+                           "\n"
+                           "    4 files, occupying <...> bytes.\n"
+                           "Press ENTER to close ...",
+                           run.output))
+      << run.output;
 }
 
 TEST_F(FileScenarioTest, DeltreeAfterTwoQuestions) {
@@ -229,7 +267,26 @@ TEST_F(FileScenarioTest, CopyTreeLeavesTheRootCurrent) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(ReadHostFile(C("copied/deep/c.txt")), "c");
   EXPECT_EQ(ReadHostFile(C("copied/a.txt")), "alpha\r\n");
-  EXPECT_THAT(run.output, EndsWith("Press ENTER to close ... "));
+  EXPECT_EQ(run.output,
+            "\n"
+            ".-- BOX Attention [stop]\n"
+            "| \"C:\\COPIED\"\n"
+            "| This directory cannot be found.\n"
+            "| Should I create it? If you answer\n"
+            "| \"NO\", then I will stop now.\n"
+            "'-- Yes/No -> Yes\n"
+            "\n"
+            "C:\\WORK\n"
+            "\n"
+            "    Copying A.TXT to C:\\COPIED ... \n"
+            "    Copying B.TXT to C:\\COPIED ... \n"
+            "\n"
+            "C:\\WORK\\DEEP\n"
+            "\n"
+            "    Copying C.TXT to C:\\COPIED\\DEEP ... \n"
+            "\n"
+            "    3 files COPIED.\n"
+            "Press ENTER to close ... ");
 }
 
 TEST_F(FileScenarioTest, SetReadsTheExecutorsOwnSettings) {
@@ -237,11 +294,26 @@ TEST_F(FileScenarioTest, SetReadsTheExecutorsOwnSettings) {
       C("NUV/NUV.INI"),
       "[NUV]\r\nCONFIRM-OVERWRITES=1\r\nNUV-PROMPT=$p$g long prompt text beyond thirty\r\n");
   const ProgramRun run = InWork({"SET", "0", "X"}, "x");
-  EXPECT_THAT(run.output, StartsWith("  DOS ENVIRONMENT SETTINGS\n"));
-  EXPECT_THAT(run.output, HasSubstr("  CONFIRM-OVERWRITES = YES\n"));
-  EXPECT_THAT(run.output, HasSubstr("  NUV-PROMPT         = $P$G LONG PROMPT TEXT BEYOND T\n"));
-  EXPECT_THAT(run.output, HasSubstr("  NUV DIRECTORY      = C:\\NUV\n"));
-  EXPECT_THAT(run.output, EndsWith("\n\n\n  Press ANY KEY to Close ... "));
+  // The DOS part shows the host's PATH, folded over as many lines as it takes.
+  EXPECT_THAT(run.output, StartsWith("  DOS ENVIRONMENT SETTINGS\n"
+                                     "  ------------------------\n"
+                                     "  PROMPT  = \n"));
+  EXPECT_THAT(run.output, HasSubstr("\n  PATH    = "));
+  EXPECT_THAT(run.output, EndsWith("\n"
+                                   "\n"
+                                   "  NUV/WINDOWS ENVIRONMENT SETTINGS\n"
+                                   "  --------------------------------\n"
+                                   "  CONFIRM-OVERWRITES = YES\n"
+                                   "  SAVE-DESKTOP       = NO\n"
+                                   "  BACK UP INI FILES  = NO\n"
+                                   "  NUV-PROMPT         = $P$G LONG PROMPT TEXT BEYOND T\n"
+                                   "  NUV DIRECTORY      = C:\\NUV\n"
+                                   "  WINDOWS DIRECTORY  = C:\\WINDOWS\n"
+                                   "  SYSTEM DIRECTORY   = C:\\WINDOWS\\SYSTEM\n"
+                                   "  WINDOWS SHELL      = PROGMAN.EXE\n"
+                                   "\n"
+                                   "\n"
+                                   "  Press ANY KEY to Close ... "));
   EXPECT_EQ(run.exit_code, 0);
 }
 
@@ -264,7 +336,7 @@ TEST_F(FileScenarioTest, WinRunAndWinLoad) {
 TEST_F(FileScenarioTest, BackUpShowsNothing) {
   Run(machine_, {"BEEP", "0", "X"});
   const ProgramRun run = InWork({"BACKUPTHEINIS", "1", "X"});
-  EXPECT_EQ(run.output.find("BOX"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(ReadHostFile(C("WINDOWS/win.nuv")), ReadHostFile(C("WINDOWS/WIN.INI")));
   EXPECT_EQ(ReadHostFile(C("WINDOWS/system.nuv")), ReadHostFile(C("WINDOWS/SYSTEM.INI")));
@@ -272,10 +344,11 @@ TEST_F(FileScenarioTest, BackUpShowsNothing) {
 
 TEST_F(FileScenarioTest, AttribInBoxesOnly) {
   const ProgramRun shown = InWork({"ATTRIB", "A.TXT", "0", "X"});
-  EXPECT_THAT(shown.output, StartsWith(".-- BOX A.TXT ["));
-  EXPECT_THAT(shown.output, HasSubstr("Current Attributes = "));
+  EXPECT_EQ(shown.output,
+            PlainDisplayBox("A.TXT", "information", {"Current Attributes =  Archive"}));
   const ProgramRun changed = InWork({"ATTRIB", "+R", "*.TXT", "0", "X"});
-  EXPECT_THAT(changed.output, HasSubstr("New Attributes = "));
+  EXPECT_EQ(changed.output, PlainDisplayBox("*.TXT", "information",
+                                            {"New Attributes =  Read-Only; Archive"}));
   EXPECT_EQ(changed.exit_code, 0);
   struct stat info {};
   ASSERT_EQ(::stat(C("work/b.txt").c_str(), &info), 0);
@@ -289,11 +362,9 @@ TEST_F(FileScenarioTest, AttribInBoxesOnly) {
 TEST_F(FileScenarioTest, ConsoleCopyReportsInABox) {
   const ProgramRun run = InWork({"COPY", "CON", "NOTE.TXT", "0", "X"}, "first\nsecond\nEND\n");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_THAT(run.output, testing::Not(HasSubstr("Enter the text for file")));
-  EXPECT_THAT(run.output, testing::Not(HasSubstr("Type a DOT")));
-  EXPECT_THAT(run.output, HasSubstr("1  first"));
-  EXPECT_THAT(run.output, HasSubstr(PlainDisplayBox("Information", "information",
-                                                    {"NOTE.TXT created, with 2 lines of text"})));
+  EXPECT_EQ(run.output, "1  first\n2  second\n3  END\n" +
+                            PlainDisplayBox("Information", "information",
+                                            {"NOTE.TXT created, with 2 lines of text"}));
   EXPECT_EQ(ReadHostFile(C("work/note.txt")), "first\r\nsecond\r\n");
   EXPECT_EQ(InWork({"COPY", "CON", "*.TXT", "0", "X"}).output,
             "\a" + PlainDisplayBox("ERROR", "stop", {"Do not use Wild Cards in \"COPY CON\""}));
@@ -312,13 +383,16 @@ TEST_F(FileScenarioTest, ConsoleCopyOverwriteQuestion) {
     SCOPED_TRACE(c.answer);
     const ProgramRun run = InWork({"COPY", "CON", "A.TXT", "0", "X"}, c.keys);
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_THAT(run.output, StartsWith("\a" + PlainDisplayBox("\"C:\\WORK\\A.TXT\"", "stop",
-                                                              {"This file already exists! Should I",
-                                                               "        OVERWRITE it?"},
-                                                              c.answer)));
-    const bool boxed =
-        run.output.find("C:\\WORK\\A.TXT created, with 1 lines of text") != std::string::npos;
-    EXPECT_EQ(boxed, c.created) << run.output;
+    std::string expected = "\a" + PlainDisplayBox("\"C:\\WORK\\A.TXT\"", "stop",
+                                                  {"This file already exists! Should I",
+                                                   "        OVERWRITE it?"},
+                                                  c.answer);
+    if (c.created) {
+      expected += "1  new\n2  .\n" +
+                  PlainDisplayBox("Information", "information",
+                                  {"C:\\WORK\\A.TXT created, with 1 lines of text"});
+    }
+    EXPECT_EQ(run.output, expected);
     EXPECT_EQ(ReadHostFile(C("work/a.txt")), c.a_after);
   }
 }
@@ -371,7 +445,9 @@ TEST_F(FileScenarioTest, AttribReportsInTheExecutorsBoxes) {
 TEST_F(FileScenarioTest, PrintWithoutPrinter) {
   const ProgramRun run = InWork({"PRINT", "A.TXT", "0", "X"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_THAT(run.output, HasSubstr("BOX"));
+  EXPECT_EQ(run.output, kScanning + "\a" +
+                            PlainDisplayBox("ERROR", "exclamation",
+                                            {" I am unable to execute this File Copy "}));
 }
 
 }  // namespace
