@@ -14,7 +14,6 @@
 namespace executor_test {
 namespace {
 
-using ::testing::HasSubstr;
 
 std::string NotFound(const std::string& verb) {
   return "\a" +
@@ -158,10 +157,22 @@ TEST_F(ExecutorScenarioTest, AliasTheSettingsFileRefusesIsNotAnnounced) {
 TEST_F(ExecutorScenarioTest, DirHelpWithoutTheWideFormat) {
   TempMachine machine;
   const ProgramRun run = Run(machine, {"DIR", "/?", "0", "X"}, "x");
-  EXPECT_THAT(run.output, testing::StartsWith("Displays a list of files and subdirectories"));
-  EXPECT_THAT(run.output, testing::Not(HasSubstr("/W")));
-  EXPECT_THAT(run.output,
-              testing::EndsWith("/L    Uses lowercase.\n\nPress any key to close ... "));
+  // The help text without the line of the wide format.
+  EXPECT_EQ(run.output,
+            "Displays a list of files and subdirectories in a directory.\n"
+            "\n"
+            "DIR [drive:][path][filename] [/O[[:]sortorder]] [/S] [/L]\n"
+            "\n"
+            "[drive:][path][filename]\n"
+            "      Specifies drive, directory, and/or files to list.\n"
+            "/O    List by files in sorted order.\n"
+            "sortorder\n"
+            "        N  By name (default)  S  By size (smallest first)\n"
+            "        E  By extension       D  By date & time (earliest first)\n"
+            "/S    Displays files in specified directory and all subdirectories.\n"
+            "/L    Uses lowercase.\n"
+            "\n"
+            "Press any key to close ... ");
   EXPECT_EQ(run.exit_code, 0);
 }
 
