@@ -160,32 +160,35 @@ TEST_F(FileScenarioTest, AddRefusals) {
   EXPECT_EQ(ReadHostFile(C("work/a.txt")), "alpha\r\n");
 }
 
+// SEEK *.TXT's whole window over the fixture: NUV.TXT (a shipped file) and the dates
+// as they are.
+constexpr const char* kSeekTxtWindow =
+    "\nSEEK filespec : *.TXT\n"
+    "Scanning subdirectories. Please wait patiently ... \n"
+    "\n"
+    "\n"
+    "C:\\NUV\n"
+    "\n"
+    "    NUV.TXT<...>\n"
+    "\n"
+    "C:\\SAVE\n"
+    "\n"
+    "    B.TXT                 10  <A>     <...>\n"
+    "\n"
+    "C:\\WORK\n"
+    "\n"
+    "    A.TXT                  7  <A>     <...>\n"
+    "    B.TXT                  6  <A>     <...>\n"
+    "\n"
+    "    4 files, occupying <...> bytes.\n"
+    "Press ENTER to close ...";
+
 TEST_F(FileScenarioTest, SeekListsInItsWindowAndWaitsForAKey) {
   const ProgramRun run = InWork({"SEEK", "*.TXT", "0", "SSVGA"}, "\r");
   EXPECT_THAT(run.output,
               StartsWith("\nSEEK filespec : *.TXT\n"
                          "Scanning subdirectories. Please wait patiently ... \n\n"));
-  // The whole window: NUV.TXT (a shipped file) and the dates as they are.
-  EXPECT_TRUE(BlockMatches("\nSEEK filespec : *.TXT\n"
-                           "Scanning subdirectories. Please wait patiently ... \n"
-                           "\n"
-                           "\n"
-                           "C:\\NUV\n"
-                           "\n"
-                           "    NUV.TXT<...>\n"
-                           "\n"
-                           "C:\\SAVE\n"
-                           "\n"
-                           "    B.TXT                 10  <A>     <...>\n"
-                           "\n"
-                           "C:\\WORK\n"
-                           "\n"
-                           "    A.TXT                  7  <A>     <...>\n"
-                           "    B.TXT                  6  <A>     <...>\n"
-                           "\n"
-                           "    4 files, occupying <...> bytes.\n"
-                           "Press ENTER to close ...",
-                           run.output))
+  EXPECT_TRUE(BlockMatches(kSeekTxtWindow, run.output))
       << run.output;
   EXPECT_EQ(run.exit_code, 0);
 }
@@ -213,26 +216,7 @@ TEST_F(FileScenarioTest, SeekWithTwentyFiveWords) {
   const ProgramRun run = InWork(args, "\r");
   EXPECT_EQ(run.exit_code, 0);
   // The words after the mask are ignored: the same window as SEEK *.TXT.
-  EXPECT_TRUE(BlockMatches("\nSEEK filespec : *.TXT\n"
-                           "Scanning subdirectories. Please wait patiently ... \n"
-                           "\n"
-                           "\n"
-                           "C:\\NUV\n"
-                           "\n"
-                           "    NUV.TXT<...>\n"
-                           "\n"
-                           "C:\\SAVE\n"
-                           "\n"
-                           "    B.TXT                 10  <A>     <...>\n"
-                           "\n"
-                           "C:\\WORK\n"
-                           "\n"
-                           "    A.TXT                  7  <A>     <...>\n"
-                           "    B.TXT                  6  <A>     <...>\n"
-                           "\n"
-                           "    4 files, occupying <...> bytes.\n"
-                           "Press ENTER to close ...",
-                           run.output))
+  EXPECT_TRUE(BlockMatches(kSeekTxtWindow, run.output))
       << run.output;
 }
 
