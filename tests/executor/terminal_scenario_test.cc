@@ -39,10 +39,10 @@ TEST_F(ExecutorTerminalTest, BoxOnlyCommandLeavesTheTerminalAsItWas) {
   session.Press("Enter");
   ASSERT_TRUE(WaitForEnd(session)) << session.Screen();
   EXPECT_EQ(session.ExitStatus(), 0);
-  // The terminal's own screen is back: no box, no console window.
-  const std::string after = session.Screen();
-  EXPECT_EQ(after.find("Free Memory"), std::string::npos) << after;
-  EXPECT_EQ(after.find("NUVRUN"), std::string::npos) << after;
+  // The terminal's own screen is back: no box, no console window. The program's last
+  // output may reach the terminal just after it has ended, so the screen is watched.
+  EXPECT_TRUE(session.WaitForGone("Free Memory")) << session.Screen();
+  EXPECT_TRUE(session.WaitForGone("NUVRUN")) << session.Screen();
 }
 
 // The listing window: its title is the header, it pages, and a key closes it.
@@ -60,7 +60,8 @@ TEST_F(ExecutorTerminalTest, ListingPagesAndClosesOnAKey) {
   session.Type("q");
   ASSERT_TRUE(WaitForEnd(session)) << session.Screen();
   EXPECT_EQ(session.ExitStatus(), 0);
-  EXPECT_EQ(session.Screen().find("file(s)"), std::string::npos) << session.Screen();
+  // The terminal's own screen comes back, once the program's last output is through.
+  EXPECT_TRUE(session.WaitForGone("file(s)")) << session.Screen();
 }
 
 // The progress window of a copy is titled with the names the copy works with: a "."

@@ -221,9 +221,9 @@ TEST_F(TerminalLooksTest, LeavingALinuxConsoleClearsTheScreen) {
     ASSERT_TRUE(session.WaitFor(""));  // a look at the screen, as a pause
   }
   ASSERT_TRUE(ended) << session.Screen();
-  std::string screen = session.Screen();
-  EXPECT_EQ(screen.find("HOX"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("C:\\>"), std::string::npos) << screen;
+  // The program's last output may reach the terminal just after it has ended.
+  EXPECT_TRUE(session.WaitForGone("HOX")) << session.Screen();
+  EXPECT_TRUE(session.WaitForGone("C:\\>")) << session.Screen();
 }
 
 }  // namespace
